@@ -1,0 +1,11 @@
+#include "frmorvik.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    FrmOrvik window(LocalClock);
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,11 @@
+#include "clock.h"
+
+#include <ctime>
+
+ClockTime LocalClock()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_hour, local.tm_min, local.tm_sec};
+}

@@ -1,0 +1,104 @@
+#include "chanrow.h"
+
+#include "chantable.h"
+#include "layout.h"
+#include "spinner.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+
+// Tops inside the row's frame.
+constexpr int TextTop = 200;
+constexpr int SpinnerTop = 150;
+constexpr int TextHeight = 285;
+
+constexpr int TimeHigh = 1439;
+constexpr int LichtHigh = 100;
+
+QString ChanLabel(int i)
+{
+    // Three characters a group; group IV has only two left.
+    static const QString Groups = QStringLiteral("   I  II III IV");
+    return Groups.mid((ChanGroup(i) - 1) * 4 + 1, 3) + QStringLiteral("   ") + QString::number(ChanUnit(i));
+}
+
+} // namespace
+
+ChanRow::ChanRow(int i, Chan &chan, QWidget *parent)
+    : QFrame(parent)
+    , m_i(i)
+    , m_chan(chan)
+{
+    setFrameStyle(QFrame::Box | QFrame::Sunken);
+
+    LblChan = new QLabel(this);
+    LblChan->setGeometry(TwipsRect(120, TextTop, 615, 255));
+    LblChan->setFont(ArialFont(8.25));
+
+    TbxName = AddTextBox(840, 2895, QStringLiteral("Omschrijving"), QStringLiteral("description"));
+    TbxName->setReadOnly(false);
+    TbxAan1 = AddTextBox(3840, 735, QStringLiteral("Aan-1"), QStringLiteral("first on-time"));
+    ScrAan1 = AddSpinner(4560, TimeHigh, QStringLiteral("first on-time spinner"));
+    TbxUit1 = AddTextBox(4920, 735, QStringLiteral("Uit-1"), QStringLiteral("first off-time"));
+    ScrUit1 = AddSpinner(5640, TimeHigh, QStringLiteral("first off-time spinner"));
+    TbxAan2 = AddTextBox(6000, 735, QStringLiteral("Aan-2"), QStringLiteral("second on-time"));
+    ScrAan2 = AddSpinner(6720, TimeHigh, QStringLiteral("second on-time spinner"));
+    TbxUit2 = AddTextBox(7080, 735, QStringLiteral("Uit-2"), QStringLiteral("second off-time"));
+    ScrUit2 = AddSpinner(7800, TimeHigh, QStringLiteral("second off-time spinner"));
+
+    OptTimer = AddModeButton(8160, 375, ModeTimer, QStringLiteral("timer mode"));
+    OptAan = AddModeButton(8520, 255, ModeAan, QStringLiteral("always on"));
+    OptUit = AddModeButton(8880, 255, ModeUit, QStringLiteral("always off"));
+    OptLicht = AddModeButton(9240, 255, ModeLicht, QStringLiteral("light mode"));
+    OptTimer->setChecked(true);
+
+    TbxLichtAan = AddTextBox(9720, 615, QStringLiteral("Aan"), QStringLiteral("light-on threshold"));
+    ScrLichtAan = AddSpinner(10320, LichtHigh, QStringLiteral("light-on threshold spinner"));
+    TbxLichtUit = AddTextBox(10680, 615, QStringLiteral("Uit"), QStringLiteral("light-off threshold"));
+    ScrLichtUit = AddSpinner(11400, LichtHigh, QStringLiteral("light-off threshold spinner"));
+
+    CbxChanOn = new QCheckBox(this);
+    CbxChanOn->setGeometry(TwipsRect(11880, SpinnerTop, 255, 255));
+    CbxChanOn->setAccessibleName(QStringLiteral("Channel %1 on now").arg(m_i));
+}
+
+void ChanRow::SetCaption()
+{
+    LblChan->setText(ChanLabel(m_i));
+}
+
+// Every box but the description is written by the program and read by nothing,
+// so it is read-only: an edit there would be lost without a word.
+QLineEdit *ChanRow::AddTextBox(int left, int width, const QString &text, const QString &what)
+{
+    auto *box = new QLineEdit(text, this);
+    box->setGeometry(TwipsRect(left, TextTop, width, TextHeight));
+    box->setFont(ArialFont(8.25));
+    box->setReadOnly(true);
+    box->setAccessibleName(QStringLiteral("Channel %1 %2").arg(m_i).arg(what));
+    return box;
+}
+
+Spinner *ChanRow::AddSpinner(int left, int high, const QString &what)
+{
+    auto *spinner = new Spinner(high, this);
+    spinner->setGeometry(TwipsRect(left, SpinnerTop, 255, 375));
+    spinner->setAccessibleName(QStringLiteral("Channel %1 %2").arg(m_i).arg(what));
+    return spinner;
+}
+
+QRadioButton *ChanRow::AddModeButton(int left, int width, std::int32_t mode, const QString &what)
+{
+    auto *button = new QRadioButton(this);
+    button->setGeometry(TwipsRect(left, TextTop, width, 255));
+    button->setAccessibleName(QStringLiteral("Channel %1 %2").arg(m_i).arg(what));
+    connect(button, &QRadioButton::toggled, this, [this, mode](bool selected) {
+        if (selected)
+            m_chan.ChanMode = mode;
+    });
+    return button;
+}

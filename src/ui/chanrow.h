@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QFrame>
+
+#include <cstdint>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class Spinner;
+struct Chan;
+
+// One channel's row of the schedule window: its label, description, two
+// on/off windows as time boxes with spinners, four mode buttons, two light
+// thresholds and the "Nu Aan" box. The row's frame is the container that
+// makes its four mode buttons one group.
+//
+// The controls are public, like a form's generated members: the window's
+// load, tick and save read and write them directly.
+class ChanRow : public QFrame
+{
+    Q_OBJECT
+
+public:
+    // chan is channel i of the window's table; the mode buttons write its mode.
+    ChanRow(int i, Chan &chan, QWidget *parent);
+
+    // The channel label, "  I   1" to "IV   4".
+    void SetCaption();
+
+    QLabel *LblChan = nullptr;
+    QLineEdit *TbxName = nullptr;
+    QLineEdit *TbxAan1 = nullptr;
+    Spinner *ScrAan1 = nullptr;
+    QLineEdit *TbxUit1 = nullptr;
+    Spinner *ScrUit1 = nullptr;
+    QLineEdit *TbxAan2 = nullptr;
+    Spinner *ScrAan2 = nullptr;
+    QLineEdit *TbxUit2 = nullptr;
+    Spinner *ScrUit2 = nullptr;
+    QRadioButton *OptTimer = nullptr;
+    QRadioButton *OptAan = nullptr;
+    QRadioButton *OptUit = nullptr;
+    QRadioButton *OptLicht = nullptr;
+    QLineEdit *TbxLichtAan = nullptr;
+    Spinner *ScrLichtAan = nullptr;
+    QLineEdit *TbxLichtUit = nullptr;
+    Spinner *ScrLichtUit = nullptr;
+    QCheckBox *CbxChanOn = nullptr;
+
+private:
+    QLineEdit *AddTextBox(int left, int width, const QString &text, const QString &what);
+    Spinner *AddSpinner(int left, int high, const QString &what);
+    QRadioButton *AddModeButton(int left, int width, std::int32_t mode, const QString &what);
+
+    const int m_i;
+    Chan &m_chan;
+};

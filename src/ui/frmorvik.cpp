@@ -1,0 +1,210 @@
+#include "frmorvik.h"
+
+#include "chanrow.h"
+#include "layout.h"
+#include "tick.h"
+#include "timeformats.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <utility>
+
+namespace {
+
+constexpr int HeaderTop = 120;
+constexpr int RowHeight = 600;
+
+constexpr int RowTop(int i)
+{
+    return 550 * i - 200;
+}
+
+// The window's own outer size leaves no room for a title bar over the bottom
+// boxes (they end at 9765), so that is the client area's width, and its height
+// keeps the rows' 120 margin below those boxes.
+constexpr int ClientWidth = 12525;
+constexpr int ClientHeight = 9765 + 120;
+
+} // namespace
+
+FrmOrvik::FrmOrvik(Clock clock, QWidget *parent)
+    : QWidget(parent)
+    , m_clock(std::move(clock))
+{
+    setWindowTitle(QStringLiteral("Timers"));
+    resize(Twips(ClientWidth), Twips(ClientHeight));
+    BuildFixedControls();
+
+    TimerUpdate = new QTimer(this);
+    TimerUpdate->setInterval(1000);
+    connect(TimerUpdate, &QTimer::timeout, this, &FrmOrvik::Tick);
+
+    // Start-up, strictly in this order.
+    BuildRows();
+    Row(1).OptAan->setChecked(true);
+    Row(1).TbxName->setFocus();
+    ReadIniFile();
+    TimerUpdate->start();
+    ShowLinkWindow();
+}
+
+ChanTable &FrmOrvik::Table()
+{
+    return m_table;
+}
+
+ChanRow &FrmOrvik::Row(int i)
+{
+    return *m_rows.at(static_cast<std::size_t>(i - 1));
+}
+
+std::int16_t FrmOrvik::TijdNu() const
+{
+    return m_tijdNu;
+}
+
+std::uint8_t FrmOrvik::LichtNivo() const
+{
+    return m_lichtNivo;
+}
+
+const std::string &FrmOrvik::Message() const
+{
+    return m_message;
+}
+
+void FrmOrvik::MakeMessage()
+{
+    // The schedule message is not built yet.
+}
+
+void FrmOrvik::UpDateLicht(std::uint8_t NewLichtValue)
+{
+    m_lichtNivo = NewLichtValue;
+    TbxLicht->setText(QString::number(NewLichtValue));
+}
+
+void FrmOrvik::Tick()
+{
+    const ClockTime now = m_clock();
+    TbxCurrentTime->setText(QString::fromStdString(ClockText(now.hour, now.minute, now.second)));
+    TbxCurrentTime->setCursorPosition(0);
+    m_tijdNu = MinuteOfDay(now);
+
+    for (int i = 1; i <= ChanCount; ++i) {
+        switch (ChanOnShowAt(m_table, i, m_tijdNu)) {
+        case ChanOnShow::Checked:
+            Row(i).CbxChanOn->setChecked(true);
+            break;
+        case ChanOnShow::Unchecked:
+            Row(i).CbxChanOn->setChecked(false);
+            break;
+        case ChanOnShow::Unchanged:
+            break;
+        }
+    }
+
+    MakeMessage();
+    SendMessageIfConnected();
+}
+
+void FrmOrvik::closeEvent(QCloseEvent *event)
+{
+    // Shutdown. The close is never refused.
+    WriteIniFile();
+    UnloadLinkWindow();
+    event->accept();
+}
+
+void FrmOrvik::BuildFixedControls()
+{
+    const auto addBigBox = [this](const QString &text, int left, int width, const QString &name) {
+        auto *box = new QLineEdit(text, this);
+        box->setGeometry(TwipsRect(left, 9240, width, 525));
+        box->setFont(ArialFont(18, true));
+        box->setReadOnly(true);
+        // A line edit pads its text by two pixels a side inside the frame; the
+        // clock text needs those pixels to show whole in its box.
+        box->setTextMargins(-2, 0, -2, 0);
+        box->setAccessibleName(name);
+        return box;
+    };
+    TbxCurrentTime = addBigBox(QStringLiteral("Tijd"), 3960, 1455, QStringLiteral("Current time"));
+    TbxLicht = addBigBox(QStringLiteral("Licht"), 9840, 975, QStringLiteral("Light level"));
+
+    // A width of 0 fits the label to its text.
+    const auto addLabel = [this](const QString &text, int left, int top, int width, const QFont &font) {
+        auto *label = new QLabel(text, this);
+        label->setFont(font);
+        label->setGeometry(TwipsRect(left, top, width, 255));
+        if (width == 0)
+            label->resize(label->sizeHint().width(), label->height());
+    };
+    addLabel(QStringLiteral("Tijd Nu"), 3360, 9360, 495, ArialFont(8.25));
+    addLabel(QStringLiteral("Licht nivo"), 9000, 9360, 735, ArialFont(8.25));
+
+    // Column headers; only the first has a width of its own.
+    addLabel(QStringLiteral("Channel"), 240, HeaderTop, 735, font());
+    const struct
+    {
+        const char *text;
+        int left;
+    } headers[] = {
+        {"Aan", 3960},
+        {"Uit", 5040},
+        {"Aan", 6120},
+        {"Uit", 7200},
+        {"Timer", 8160},
+        {"Aan", 8640},
+        {"Uit", 9000},
+        {"Licht", 9360},
+        {"Aan", 9960},
+        {"< Nivo >", 10440},
+        {"Uit", 11160},
+        {"Nu Aan", 11880},
+    };
+    const QFont headerFont = ArialFont(8.25);
+    for (const auto &header : headers)
+        addLabel(QString::fromLatin1(header.text), header.left, HeaderTop, 0, headerFont);
+}
+
+void FrmOrvik::BuildRows()
+{
+    for (int i = 1; i <= ChanCount; ++i) {
+        auto *row = new ChanRow(i, m_table[i], this);
+        row->setGeometry(TwipsRect(120, RowTop(i), 12375, RowHeight));
+        row->SetCaption();
+        m_rows[static_cast<std::size_t>(i - 1)] = row;
+        row->OptAan->setChecked(true);
+    }
+}
+
+void FrmOrvik::ReadIniFile()
+{
+    // The settings file is not read yet.
+}
+
+void FrmOrvik::WriteIniFile()
+{
+    // The settings file is not written yet.
+}
+
+void FrmOrvik::ShowLinkWindow()
+{
+    // There is no link window yet.
+}
+
+void FrmOrvik::UnloadLinkWindow()
+{
+    // There is no link window yet.
+}
+
+void FrmOrvik::SendMessageIfConnected()
+{
+    // There is no link yet, so nothing is ever sent.
+}

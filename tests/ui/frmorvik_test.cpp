@@ -1,0 +1,314 @@
+#include "chanrow.h"
+#include "frmorvik.h"
+#include "layout.h"
+#include "spinner.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// Finds a control as a screen reader would: by its accessible name.
+template <typename Widget> Widget *Find(QWidget *window, const QString &name)
+{
+    QList<Widget *> found;
+    for (Widget *child : window->findChildren<Widget *>())
+        if (child->accessibleName() == name)
+            found << child;
+    return found.size() == 1 ? found.first() : nullptr;
+}
+
+} // namespace
+
+class FrmOrvikTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startUp();
+    void nothingClipped();
+    void rowFrames_data();
+    void rowFrames();
+    void rowControls_data();
+    void rowControls();
+    void rowLabels_data();
+    void rowLabels();
+    void modeButtons_data();
+    void modeButtons();
+    void clickingSelectedModeKeepsMode();
+    void tickShowsClock_data();
+    void tickShowsClock();
+    void tickSetsChanOnByMode();
+    void lightModeKeepsUserClick();
+    void lightSpinnersTouchNothing();
+    void upDateLicht();
+    void closeIsNeverRefused();
+
+private:
+    ClockTime m_now;
+    std::unique_ptr<FrmOrvik> m_window;
+};
+
+void FrmOrvikTest::init()
+{
+    m_now = {7, 30, 5};
+    m_window = std::make_unique<FrmOrvik>([this] { return m_now; });
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void FrmOrvikTest::cleanup()
+{
+    m_window.reset();
+}
+
+void FrmOrvikTest::startUp()
+{
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Timers"));
+    for (int i = 1; i <= ChanCount; ++i) {
+        QCOMPARE(m_window->Table()[i].ChanMode, ModeAan);
+        QVERIFY(m_window->Row(i).OptAan->isChecked());
+        QVERIFY(!m_window->Row(i).OptTimer->isChecked());
+        QVERIFY(!m_window->Row(i).CbxChanOn->isChecked());
+        QCOMPARE(m_window->Row(i).TbxName->text(), QStringLiteral("Omschrijving"));
+        QCOMPARE(m_window->Row(i).ScrAan1->Value(), -1);
+        QCOMPARE(m_window->Row(i).ScrAan1->minimum(), -1439);
+    }
+    QCOMPARE(Find<QLineEdit>(m_window.get(), "Current time")->text(), QStringLiteral("Tijd"));
+    QCOMPARE(Find<QLineEdit>(m_window.get(), "Light level")->text(), QStringLiteral("Licht"));
+}
+
+void FrmOrvikTest::nothingClipped()
+{
+    const QRect client = m_window->rect();
+    for (const QWidget *child : m_window->findChildren<QWidget *>()) {
+        const QRect inWindow(child->mapTo(m_window.get(), QPoint(0, 0)), child->size());
+        QVERIFY2(client.contains(inWindow), qPrintable(child->accessibleName() + " " + child->objectName()));
+    }
+    QVERIFY(m_window->Row(16).geometry().bottom() < Find<QLineEdit>(m_window.get(), "Current time")->y());
+}
+
+void FrmOrvikTest::rowFrames_data()
+{
+    QTest::addColumn<int>("i");
+    QTest::addColumn<int>("topTwips");
+    QTest::newRow("row 1") << 1 << 350;
+    QTest::newRow("row 2") << 2 << 900;
+    QTest::newRow("row 9") << 9 << 4750;
+    QTest::newRow("row 16") << 16 << 8600;
+}
+
+void FrmOrvikTest::rowFrames()
+{
+    QFETCH(int, i);
+    QFETCH(int, topTwips);
+    QCOMPARE(m_window->Row(i).geometry(), TwipsRect(120, topTwips, 12375, 600));
+    QVERIFY(m_window->Row(i).isVisible());
+}
+
+void FrmOrvikTest::rowControls_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QRect>("twips");
+    QTest::newRow("description") << "description" << QRect(840, 200, 2895, 285);
+    QTest::newRow("on-1 box") << "first on-time" << QRect(3840, 200, 735, 285);
+    QTest::newRow("on-1 spinner") << "first on-time spinner" << QRect(4560, 150, 255, 375);
+    QTest::newRow("off-1 box") << "first off-time" << QRect(4920, 200, 735, 285);
+    QTest::newRow("off-1 spinner") << "first off-time spinner" << QRect(5640, 150, 255, 375);
+    QTest::newRow("on-2 box") << "second on-time" << QRect(6000, 200, 735, 285);
+    QTest::newRow("on-2 spinner") << "second on-time spinner" << QRect(6720, 150, 255, 375);
+    QTest::newRow("off-2 box") << "second off-time" << QRect(7080, 200, 735, 285);
+    QTest::newRow("off-2 spinner") << "second off-time spinner" << QRect(7800, 150, 255, 375);
+    QTest::newRow("timer button") << "timer mode" << QRect(8160, 200, 375, 255);
+    QTest::newRow("on button") << "always on" << QRect(8520, 200, 255, 255);
+    QTest::newRow("off button") << "always off" << QRect(8880, 200, 255, 255);
+    QTest::newRow("light button") << "light mode" << QRect(9240, 200, 255, 255);
+    QTest::newRow("light-on box") << "light-on threshold" << QRect(9720, 200, 615, 285);
+    QTest::newRow("light-on spinner") << "light-on threshold spinner" << QRect(10320, 150, 255, 375);
+    QTest::newRow("light-off box") << "light-off threshold" << QRect(10680, 200, 615, 285);
+    QTest::newRow("light-off spinner") << "light-off threshold spinner" << QRect(11400, 150, 255, 375);
+    QTest::newRow("on-now box") << "on now" << QRect(11880, 150, 255, 255);
+}
+
+void FrmOrvikTest::rowControls()
+{
+    QFETCH(QString, what);
+    QFETCH(QRect, twips);
+    // Every row has one control by that name, at the same place inside its frame.
+    for (int i : {1, 7, 16}) {
+        const QWidget *control = Find<QWidget>(m_window.get(), QStringLiteral("Channel %1 %2").arg(i).arg(what));
+        QVERIFY(control);
+        QCOMPARE(control->parentWidget(), &m_window->Row(i));
+        QCOMPARE(control->geometry(), TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    }
+}
+
+void FrmOrvikTest::rowLabels_data()
+{
+    QTest::addColumn<int>("i");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("row 1") << 1 << "  I   1";
+    QTest::newRow("row 4") << 4 << "  I   4";
+    QTest::newRow("row 5") << 5 << " II   1";
+    QTest::newRow("row 9") << 9 << "III   1";
+    QTest::newRow("row 13") << 13 << "IV   1";
+    QTest::newRow("row 16") << 16 << "IV   4";
+}
+
+void FrmOrvikTest::rowLabels()
+{
+    QFETCH(int, i);
+    QFETCH(QString, caption);
+    QCOMPARE(m_window->Row(i).LblChan->text(), caption);
+    QCOMPARE(m_window->Row(i).LblChan->geometry(), TwipsRect(120, 200, 615, 255));
+}
+
+void FrmOrvikTest::modeButtons_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("timer") << 0 << ModeTimer;
+    QTest::newRow("off") << 2 << ModeUit;
+    QTest::newRow("light") << 3 << ModeLicht;
+}
+
+void FrmOrvikTest::modeButtons()
+{
+    QFETCH(int, button);
+    QFETCH(int, mode);
+    ChanRow &row = m_window->Row(3);
+    QRadioButton *const buttons[] = {row.OptTimer, row.OptAan, row.OptUit, row.OptLicht};
+
+    QTest::mouseClick(buttons[button], Qt::LeftButton);
+
+    for (int b = 0; b < 4; ++b)
+        QCOMPARE(buttons[b]->isChecked(), b == button);
+    QCOMPARE(m_window->Table()[3].ChanMode, mode);
+    for (int i = 1; i <= ChanCount; ++i) {
+        if (i == 3)
+            continue;
+        QVERIFY(m_window->Row(i).OptAan->isChecked());
+        QCOMPARE(m_window->Table()[i].ChanMode, ModeAan);
+    }
+}
+
+void FrmOrvikTest::clickingSelectedModeKeepsMode()
+{
+    // A mode the buttons cannot show, as a hand-edited file may give.
+    m_window->Table()[5].ChanMode = 7;
+    QTest::mouseClick(m_window->Row(5).OptAan, Qt::LeftButton);
+    QVERIFY(m_window->Row(5).OptAan->isChecked());
+    QCOMPARE(m_window->Table()[5].ChanMode, 7);
+}
+
+void FrmOrvikTest::tickShowsClock_data()
+{
+    QTest::addColumn<ClockTime>("now");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("tijdNu");
+    QTest::newRow("morning") << ClockTime{7, 30, 5} << "07:30:05" << 450;
+    QTest::newRow("midnight") << ClockTime{0, 0, 0} << "00:00:00" << 0;
+    QTest::newRow("last minute") << ClockTime{23, 59, 59} << "23:59:59" << 1439;
+}
+
+void FrmOrvikTest::tickShowsClock()
+{
+    QFETCH(ClockTime, now);
+    QFETCH(QString, text);
+    QFETCH(int, tijdNu);
+    m_now = now;
+    m_window->Tick();
+    QCOMPARE(Find<QLineEdit>(m_window.get(), "Current time")->text(), text);
+    QCOMPARE(m_window->TijdNu(), tijdNu);
+}
+
+void FrmOrvikTest::tickSetsChanOnByMode()
+{
+    // Channels 1-4 on a timer at 07:00-08:00 and 18:00-19:00, 5 always on,
+    // 6 always off, 7 in light mode, 8 in a mode the program does not know.
+    ChanTable &table = m_window->Table();
+    for (int i = 1; i <= 4; ++i) {
+        table[i] = Chan{420, 480, 1080, 1140};
+        m_window->Row(i).OptTimer->setChecked(true);
+    }
+    m_window->Row(6).OptUit->setChecked(true);
+    m_window->Row(7).OptLicht->setChecked(true);
+    table[8].ChanMode = 7;
+    m_window->Row(7).CbxChanOn->setChecked(true);
+    m_window->Row(5).CbxChanOn->setChecked(false);
+    m_window->Row(6).CbxChanOn->setChecked(true);
+
+    const struct
+    {
+        ClockTime now;
+        bool timerOn;
+    } moments[] = {{{6, 59, 59}, false}, {{7, 0, 0}, true}, {{7, 59, 59}, true}, {{8, 0, 0}, false},
+        {{18, 30, 0}, true}, {{23, 59, 0}, false}};
+    for (const auto &moment : moments) {
+        m_now = moment.now;
+        m_window->Tick();
+        for (int i = 1; i <= 4; ++i)
+            QCOMPARE(m_window->Row(i).CbxChanOn->isChecked(), moment.timerOn);
+        QVERIFY(m_window->Row(5).CbxChanOn->isChecked());
+        QVERIFY(!m_window->Row(6).CbxChanOn->isChecked());
+        QVERIFY(m_window->Row(7).CbxChanOn->isChecked());
+        QVERIFY(!m_window->Row(8).CbxChanOn->isChecked());
+    }
+}
+
+void FrmOrvikTest::lightModeKeepsUserClick()
+{
+    ChanRow &light = m_window->Row(9);
+    ChanRow &on = m_window->Row(10);
+    QTest::mouseClick(light.OptLicht, Qt::LeftButton);
+    m_window->Tick();
+    QVERIFY(!light.CbxChanOn->isChecked());
+
+    QTest::mouseClick(light.CbxChanOn, Qt::LeftButton);
+    QTest::mouseClick(on.CbxChanOn, Qt::LeftButton);
+    QVERIFY(light.CbxChanOn->isChecked());
+    QVERIFY(!on.CbxChanOn->isChecked());
+
+    m_window->Tick();
+    QVERIFY(light.CbxChanOn->isChecked());
+    QVERIFY(on.CbxChanOn->isChecked());
+}
+
+void FrmOrvikTest::lightSpinnersTouchNothing()
+{
+    ChanRow &row = m_window->Row(2);
+    const Chan before = m_window->Table()[2];
+    row.ScrLichtAan->SetValue(40);
+    row.ScrLichtUit->SetValue(60);
+    QCOMPARE(m_window->Table()[2], before);
+    QCOMPARE(row.TbxLichtAan->text(), QStringLiteral("Aan"));
+    QCOMPARE(row.TbxLichtUit->text(), QStringLiteral("Uit"));
+    QCOMPARE(row.TbxAan1->text(), QStringLiteral("Aan-1"));
+}
+
+void FrmOrvikTest::upDateLicht()
+{
+    const QLineEdit *light = Find<QLineEdit>(m_window.get(), "Light level");
+    m_window->UpDateLicht(7);
+    QCOMPARE(light->text(), QStringLiteral("7"));
+    QCOMPARE(m_window->LichtNivo(), 7);
+    m_window->UpDateLicht(255);
+    QCOMPARE(light->text(), QStringLiteral("255"));
+}
+
+void FrmOrvikTest::closeIsNeverRefused()
+{
+    QVERIFY(m_window->close());
+    QVERIFY(!m_window->isVisible());
+}
+
+QTEST_MAIN(FrmOrvikTest)
+#include "frmorvik_test.moc"
