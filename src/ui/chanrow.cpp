@@ -5,6 +5,7 @@
 #include "spinner.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -50,6 +51,10 @@ ChanRow::ChanRow(int i, Chan &chan, QWidget *parent)
     TbxUit2 = AddTextBox(7080, 735, QStringLiteral("Uit-2"), QStringLiteral("second off-time"));
     ScrUit2 = AddSpinner(7800, TimeHigh, QStringLiteral("second off-time spinner"));
 
+    for (TimeSpinner spinner : {TimeSpinner::Aan1, TimeSpinner::Uit1, TimeSpinner::Aan2, TimeSpinner::Uit2})
+        connect(TimeSpinnerOf(spinner), &Spinner::Changed, this,
+            [this, spinner] { ReactToTimeChange(*this, m_chan, spinner); });
+
     OptTimer = AddModeButton(8160, 375, ModeTimer, QStringLiteral("timer mode"));
     OptAan = AddModeButton(8520, 255, ModeAan, QStringLiteral("always on"));
     OptUit = AddModeButton(8880, 255, ModeUit, QStringLiteral("always off"));
@@ -69,6 +74,38 @@ ChanRow::ChanRow(int i, Chan &chan, QWidget *parent)
 void ChanRow::SetCaption()
 {
     LblChan->setText(ChanLabel(m_i));
+}
+
+std::int16_t ChanRow::Value(TimeSpinner spinner) const
+{
+    return static_cast<std::int16_t>(TimeSpinnerOf(spinner)->Value());
+}
+
+void ChanRow::SetValue(TimeSpinner spinner, std::int16_t v)
+{
+    TimeSpinnerOf(spinner)->SetValue(v);
+}
+
+void ChanRow::Yield()
+{
+    QCoreApplication::processEvents();
+}
+
+void ChanRow::ShowTime(TimeSpinner spinner, const std::string &text)
+{
+    TimeBoxOf(spinner)->setText(QString::fromStdString(text));
+}
+
+Spinner *ChanRow::TimeSpinnerOf(TimeSpinner spinner) const
+{
+    Spinner *const spinners[] = {ScrAan1, ScrUit1, ScrAan2, ScrUit2};
+    return spinners[static_cast<int>(spinner)];
+}
+
+QLineEdit *ChanRow::TimeBoxOf(TimeSpinner spinner) const
+{
+    QLineEdit *const boxes[] = {TbxAan1, TbxUit1, TbxAan2, TbxUit2};
+    return boxes[static_cast<int>(spinner)];
 }
 
 // Every box but the description is written by the program and read by nothing,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pushrules.h"
+
 #include <QFrame>
 
 #include <cstdint>
@@ -16,9 +18,12 @@ struct Chan;
 // thresholds and the "Nu Aan" box. The row's frame is the container that
 // makes its four mode buttons one group.
 //
+// The four time spinners react by the push rules, which keep the row's two
+// windows in order and store the times in the channel.
+//
 // The controls are public, like a form's generated members: the window's
 // load, tick and save read and write them directly.
-class ChanRow : public QFrame
+class ChanRow : public QFrame, private TimeSpinners
 {
     Q_OBJECT
 
@@ -50,6 +55,14 @@ public:
     QCheckBox *CbxChanOn = nullptr;
 
 private:
+    std::int16_t Value(TimeSpinner spinner) const override;
+    void SetValue(TimeSpinner spinner, std::int16_t v) override;
+    void Yield() override;
+    void ShowTime(TimeSpinner spinner, const std::string &text) override;
+
+    Spinner *TimeSpinnerOf(TimeSpinner spinner) const;
+    QLineEdit *TimeBoxOf(TimeSpinner spinner) const;
+
     QLineEdit *AddTextBox(int left, int width, const QString &text, const QString &what);
     Spinner *AddSpinner(int left, int high, const QString &what);
     QRadioButton *AddModeButton(int left, int width, std::int32_t mode, const QString &what);

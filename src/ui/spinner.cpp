@@ -1,5 +1,7 @@
 #include "spinner.h"
 
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QWheelEvent>
 
 Spinner::Spinner(int high, QWidget *parent)
@@ -9,6 +11,8 @@ Spinner::Spinner(int high, QWidget *parent)
     setSingleStep(1);
     setPageStep(1);
     setValue(1);
+    // Unlike a scroll bar, a spinner is a control of its own: Tab and a click reach it.
+    setFocusPolicy(Qt::StrongFocus);
     connect(this, &QScrollBar::valueChanged, this, [this](int raw) { emit Changed(-raw); });
 }
 
@@ -25,6 +29,18 @@ void Spinner::SetValue(int value)
 void Spinner::SetLowEnd(int low)
 {
     setMaximum(-low);
+}
+
+void Spinner::paintEvent(QPaintEvent *event)
+{
+    QScrollBar::paintEvent(event);
+    // Scroll bars draw no focus of their own; a spinner the keys reach shows it.
+    if (hasFocus()) {
+        QStylePainter painter(this);
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+    }
 }
 
 void Spinner::wheelEvent(QWheelEvent *event)

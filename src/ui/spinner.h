@@ -25,6 +25,7 @@ signals:
     void Changed(int value);
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
 
 private:

@@ -48,6 +48,8 @@ private slots:
     void tickShowsClock();
     void tickSetsChanOnByMode();
     void lightModeKeepsUserClick();
+    void timerFollowsSpinnerEdits();
+    void tickDuringCascade();
     void lightSpinnersTouchNothing();
     void upDateLicht();
     void closeIsNeverRefused();
@@ -280,6 +282,82 @@ void FrmOrvikTest::lightModeKeepsUserClick()
     m_window->Tick();
     QVERIFY(light.CbxChanOn->isChecked());
     QVERIFY(on.CbxChanOn->isChecked());
+}
+
+namespace {
+
+// Sets a row's times as the settings load does: from the last to the first.
+void LoadTimes(ChanRow &row, int aan1, int uit1, int aan2, int uit2)
+{
+    row.ScrUit2->SetValue(uit2);
+    row.ScrAan2->SetValue(aan2);
+    row.ScrUit1->SetValue(uit1);
+    row.ScrAan1->SetValue(aan1);
+}
+
+} // namespace
+
+void FrmOrvikTest::timerFollowsSpinnerEdits()
+{
+    ChanRow &row = m_window->Row(3);
+    QTest::mouseClick(row.OptTimer, Qt::LeftButton);
+    LoadTimes(row, 420, 480, 1080, 1140);
+    QCOMPARE(row.TbxUit1->text(), QStringLiteral("08 : 00"));
+
+    m_now = {8, 0, 30};
+    m_window->Tick();
+    QVERIFY(!row.CbxChanOn->isChecked());
+
+    // The user stretches window 1 by a minute with the keyboard.
+    row.ScrUit1->setFocus();
+    QTest::keyClick(row.ScrUit1, Qt::Key_Up);
+    QCOMPARE(row.TbxUit1->text(), QStringLiteral("08 : 01"));
+    QCOMPARE(m_window->Table()[3].Uit1, 481);
+    m_window->Tick();
+    QVERIFY(row.CbxChanOn->isChecked());
+
+    // And moves window 2's start back past the current time.
+    m_now = {17, 59, 0};
+    m_window->Tick();
+    QVERIFY(!row.CbxChanOn->isChecked());
+    row.ScrAan2->setFocus();
+    QTest::keyClick(row.ScrAan2, Qt::Key_Down);
+    QCOMPARE(row.TbxAan2->text(), QStringLiteral("17 : 59"));
+    m_window->Tick();
+    QVERIFY(row.CbxChanOn->isChecked());
+}
+
+void FrmOrvikTest::tickDuringCascade()
+{
+    ChanRow &row = m_window->Row(3);
+    row.OptTimer->setChecked(true);
+    LoadTimes(row, 420, 480, 1080, 1140);
+    m_now = {18, 20, 0};
+    m_window->Tick();
+    QVERIFY(row.CbxChanOn->isChecked());
+
+    // A tick that falls due while the cascade yields sees a partly stored row.
+    bool tickedMidway = false;
+    Chan seenMidway;
+    QMetaObject::invokeMethod(
+        m_window.get(),
+        [&] {
+            m_window->Tick();
+            tickedMidway = true;
+            seenMidway = m_window->Table()[3];
+        },
+        Qt::QueuedConnection);
+    row.ScrUit2->SetValue(400);
+    QVERIFY(tickedMidway);
+    QCOMPARE(seenMidway.Uit2, 1140);
+
+    const Chan done{400, 400, 400, 400, ModeTimer};
+    QCOMPARE(m_window->Table()[3], done);
+    QCOMPARE(row.ScrAan1->Value(), 400);
+    QCOMPARE(row.TbxAan1->text(), QStringLiteral("06 : 40"));
+    QCOMPARE(row.TbxUit2->text(), QStringLiteral("06 : 40"));
+    m_window->Tick();
+    QVERIFY(!row.CbxChanOn->isChecked());
 }
 
 void FrmOrvikTest::lightSpinnersTouchNothing()

@@ -1,0 +1,62 @@
+#include "pushrules.h"
+
+#include "timeformats.h"
+
+namespace {
+
+constexpr std::int16_t LastMinute = 1439;
+
+} // namespace
+
+std::int16_t &TimeField(Chan &chan, TimeSpinner spinner)
+{
+    static constexpr std::int16_t Chan::*Fields[] = {&Chan::Aan1, &Chan::Uit1, &Chan::Aan2, &Chan::Uit2};
+    return chan.*Fields[static_cast<int>(spinner)];
+}
+
+void ReactToTimeChange(TimeSpinners &row, Chan &chan, TimeSpinner changed)
+{
+    using enum TimeSpinner;
+    // v is read once; every comparison reads the neighbour as it is at that
+    // moment, after any push made earlier in this reaction. A push is equal
+    // to v, so an equal neighbour counts as overtaken but is left as it is.
+    const std::int16_t v = row.Value(changed);
+    const auto value = [&row](TimeSpinner spinner) { return row.Value(spinner); };
+
+    switch (changed) {
+    case Aan1:
+        // At the top of the range off-1 cannot follow, and need not.
+        if (v >= value(Uit1) && value(Uit1) < LastMinute)
+            row.SetValue(Uit1, v);
+        row.Yield();
+        break;
+    case Uit1:
+        if (v >= value(Aan2))
+            row.SetValue(Aan2, v);
+        row.Yield();
+        if (value(Aan1) >= v)
+            row.SetValue(Aan1, v);
+        row.Yield();
+        break;
+    case Aan2:
+        if (v >= value(Uit2))
+            row.SetValue(Uit2, v);
+        row.Yield();
+        if (value(Uit1) >= v)
+            row.SetValue(Uit1, v);
+        row.Yield();
+        break;
+    case Uit2:
+        if (value(Aan2) >= v)
+            row.SetValue(Aan2, v);
+        row.Yield();
+        break;
+    }
+
+    // A key or click handled during a yield may have moved this spinner on
+    // and stored its newer value already; storing v now would put the table
+    // and the box behind the spinner. Without that the spinner still holds v.
+    const std::int16_t stored = row.Value(changed);
+    TimeField(chan, changed) = stored;
+    row.ShowTime(changed, TijdvandeDag(stored));
+}
