@@ -2,6 +2,7 @@
 
 #include "chanrow.h"
 #include "layout.h"
+#include "schedulemessage.h"
 #include "tick.h"
 #include "timeformats.h"
 
@@ -80,7 +81,7 @@ const std::string &FrmOrvik::Message() const
 
 void FrmOrvik::MakeMessage()
 {
-    // The schedule message is not built yet.
+    ::MakeMessage(m_table, m_message);
 }
 
 void FrmOrvik::UpDateLicht(std::uint8_t NewLichtValue)

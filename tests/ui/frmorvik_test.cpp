@@ -50,6 +50,7 @@ private slots:
     void lightModeKeepsUserClick();
     void timerFollowsSpinnerEdits();
     void tickDuringCascade();
+    void tickRebuildsMessage();
     void lightSpinnersTouchNothing();
     void upDateLicht();
     void closeIsNeverRefused();
@@ -358,6 +359,26 @@ void FrmOrvikTest::tickDuringCascade()
     QCOMPARE(row.TbxUit2->text(), QStringLiteral("06 : 40"));
     m_window->Tick();
     QVERIFY(!row.CbxChanOn->isChecked());
+}
+
+void FrmOrvikTest::tickRebuildsMessage()
+{
+    // No link stands: the message is rebuilt all the same.
+    m_window->Tick();
+    QCOMPARE(m_window->Message().size(), 16 * 17u);
+    QCOMPARE(m_window->Message().substr(17, 17), "0001000299998888 ");
+
+    QTest::mouseClick(m_window->Row(2).OptUit, Qt::LeftButton);
+    QCOMPARE(m_window->Message().substr(17, 17), "0001000299998888 ");
+    m_window->Tick();
+    QCOMPARE(m_window->Message().substr(17, 17), "0001000288889999 ");
+
+    ChanRow &row = m_window->Row(1);
+    QTest::mouseClick(row.OptTimer, Qt::LeftButton);
+    LoadTimes(row, 420, 510, 1080, 1380);
+    m_window->Tick();
+    QCOMPARE(m_window->Message().substr(0, 34), "0001000104200510 0001000110801380 ");
+    QCOMPARE(m_window->Message().size(), 17 * 17u);
 }
 
 void FrmOrvikTest::lightSpinnersTouchNothing()

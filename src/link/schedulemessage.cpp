@@ -1,0 +1,44 @@
+#include "schedulemessage.h"
+
+#include "modformats.h"
+
+namespace {
+
+void AppendRecord(std::string &message, int i, int on, int off)
+{
+    message += FormatFourDigits(ChanGroup(i));
+    message += FormatFourDigits(ChanUnit(i));
+    message += FormatFourDigits(on);
+    message += FormatFourDigits(off);
+    message += ' ';
+}
+
+constexpr int MarkerOn = 9999;
+constexpr int MarkerOff = 8888;
+
+} // namespace
+
+void MakeMessage(const ChanTable &table, std::string &message)
+{
+    message.reserve(MessageMaxLength);
+    message.clear();
+    for (int i = 1; i <= ChanCount; ++i) {
+        const Chan &chan = table[i];
+        switch (chan.ChanMode) {
+        case ModeTimer:
+            AppendRecord(message, i, chan.Aan1, chan.Uit1);
+            AppendRecord(message, i, chan.Aan2, chan.Uit2);
+            break;
+        case ModeAan:
+            AppendRecord(message, i, MarkerOn, MarkerOff);
+            break;
+        case ModeUit:
+            AppendRecord(message, i, MarkerOff, MarkerOn);
+            break;
+        default:
+            // A bare address would run into the next record and misalign
+            // every channel after it, so such a channel sends nothing.
+            break;
+        }
+    }
+}
