@@ -48,10 +48,11 @@ FrmOrvik::FrmOrvik(Clock clock, QWidget *parent)
     // Start-up, strictly in this order.
     BuildRows();
     Row(1).OptAan->setChecked(true);
-    Row(1).TbxName->setFocus();
     ReadIniFile();
     TimerUpdate->start();
     ShowLinkWindow();
+
+    Row(1).TbxName->setFocus();
 }
 
 ChanTable &FrmOrvik::Table()
@@ -61,7 +62,8 @@ ChanTable &FrmOrvik::Table()
 
 ChanRow &FrmOrvik::Row(int i)
 {
-    return *m_rows.at(static_cast<std::size_t>(i - 1));
+    Q_ASSERT(i >= 1 && i <= ChanCount);
+    return *m_rows[static_cast<std::size_t>(i - 1)];
 }
 
 std::int16_t FrmOrvik::TijdNu() const
