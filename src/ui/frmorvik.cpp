@@ -96,6 +96,7 @@ void FrmOrvik::Tick()
 {
     const ClockTime now = m_clock();
     TbxCurrentTime->setText(QString::fromStdString(ClockText(now.hour, now.minute, now.second)));
+    // Keeps the text from scrolling to an end-of-text cursor by a pixel.
     TbxCurrentTime->setCursorPosition(0);
     m_tijdNu = MinuteOfDay(now);
 
