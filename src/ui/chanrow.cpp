@@ -68,7 +68,7 @@ ChanRow::ChanRow(int i, Chan &chan, QWidget *parent)
 
     CbxChanOn = new QCheckBox(this);
     CbxChanOn->setGeometry(TwipsRect(11880, SpinnerTop, 255, 255));
-    CbxChanOn->setAccessibleName(QStringLiteral("Channel %1 on now").arg(m_i));
+    CbxChanOn->setAccessibleName(AccessibleName(QStringLiteral("on now")));
 }
 
 void ChanRow::SetCaption()
@@ -108,6 +108,11 @@ QLineEdit *ChanRow::TimeBoxOf(TimeSpinner spinner) const
     return boxes[static_cast<int>(spinner)];
 }
 
+QString ChanRow::AccessibleName(const QString &what) const
+{
+    return QStringLiteral("Channel %1 %2").arg(m_i).arg(what);
+}
+
 // Every box but the description is written by the program and read by nothing,
 // so it is read-only: an edit there would be lost without a word.
 QLineEdit *ChanRow::AddTextBox(int left, int width, const QString &text, const QString &what)
@@ -116,7 +121,7 @@ QLineEdit *ChanRow::AddTextBox(int left, int width, const QString &text, const Q
     box->setGeometry(TwipsRect(left, TextTop, width, TextHeight));
     box->setFont(ArialFont(8.25));
     box->setReadOnly(true);
-    box->setAccessibleName(QStringLiteral("Channel %1 %2").arg(m_i).arg(what));
+    box->setAccessibleName(AccessibleName(what));
     return box;
 }
 
@@ -124,7 +129,7 @@ Spinner *ChanRow::AddSpinner(int left, int high, const QString &what)
 {
     auto *spinner = new Spinner(high, this);
     spinner->setGeometry(TwipsRect(left, SpinnerTop, 255, 375));
-    spinner->setAccessibleName(QStringLiteral("Channel %1 %2").arg(m_i).arg(what));
+    spinner->setAccessibleName(AccessibleName(what));
     return spinner;
 }
 
@@ -132,7 +137,7 @@ QRadioButton *ChanRow::AddModeButton(int left, int width, std::int32_t mode, con
 {
     auto *button = new QRadioButton(this);
     button->setGeometry(TwipsRect(left, TextTop, width, 255));
-    button->setAccessibleName(QStringLiteral("Channel %1 %2").arg(m_i).arg(what));
+    button->setAccessibleName(AccessibleName(what));
     connect(button, &QRadioButton::toggled, this, [this, mode](bool selected) {
         if (selected)
             m_chan.ChanMode = mode;

@@ -63,6 +63,8 @@ private:
     Spinner *TimeSpinnerOf(TimeSpinner spinner) const;
     QLineEdit *TimeBoxOf(TimeSpinner spinner) const;
 
+    // "Channel 3 first on-time": tells screen readers which of the many small controls this is.
+    QString AccessibleName(const QString &what) const;
     QLineEdit *AddTextBox(int left, int width, const QString &text, const QString &what);
     Spinner *AddSpinner(int left, int high, const QString &what);
     QRadioButton *AddModeButton(int left, int width, std::int32_t mode, const QString &what);
