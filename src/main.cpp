@@ -1,11 +1,10 @@
-#include "frmorvik.h"
+#include "program.h"
 
 #include <QApplication>
+#include <QDir>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    FrmOrvik window(LocalClock);
-    window.show();
-    return app.exec();
+    return RunProgram(LocalClock, QDir::currentPath(), ShowFatalReport);
 }

@@ -9,6 +9,12 @@ inline constexpr std::int32_t ModeAan = 1;
 inline constexpr std::int32_t ModeUit = 2;
 inline constexpr std::int32_t ModeLicht = 3;
 
+// What the spinners hold: a minute of day, or a light threshold. Both are
+// created at Unset, below their range, until the settings load gives them a value.
+inline constexpr int Unset = -1;
+inline constexpr std::int16_t LastMinute = 1439;
+inline constexpr std::uint8_t LichtHigh = 100;
+
 // One remote-controlled switch. Its description is not here: it lives only in
 // its row's description box.
 struct Chan

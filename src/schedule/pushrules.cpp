@@ -2,12 +2,6 @@
 
 #include "timeformats.h"
 
-namespace {
-
-constexpr std::int16_t LastMinute = 1439;
-
-} // namespace
-
 std::int16_t &TimeField(Chan &chan, TimeSpinner spinner)
 {
     static constexpr std::int16_t Chan::*Fields[] = {&Chan::Aan1, &Chan::Uit1, &Chan::Aan2, &Chan::Uit2};

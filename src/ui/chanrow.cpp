@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 
 namespace {
 
@@ -16,9 +17,6 @@ namespace {
 constexpr int TextTop = 200;
 constexpr int SpinnerTop = 150;
 constexpr int TextHeight = 285;
-
-constexpr int TimeHigh = 1439;
-constexpr int LichtHigh = 100;
 
 QString ChanLabel(int i)
 {
@@ -42,14 +40,18 @@ ChanRow::ChanRow(int i, Chan &chan, QWidget *parent)
 
     TbxName = AddTextBox(840, 2895, QStringLiteral("Omschrijving"), QStringLiteral("description"));
     TbxName->setReadOnly(false);
+    // A description is stored between double quotes on one line of the
+    // settings file, so neither a quote nor a line break may enter it.
+    TbxName->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^\"\\r\\n]*")), TbxName));
     TbxAan1 = AddTextBox(3840, 735, QStringLiteral("Aan-1"), QStringLiteral("first on-time"));
-    ScrAan1 = AddSpinner(4560, TimeHigh, QStringLiteral("first on-time spinner"));
+    ScrAan1 = AddSpinner(4560, LastMinute, QStringLiteral("first on-time spinner"));
     TbxUit1 = AddTextBox(4920, 735, QStringLiteral("Uit-1"), QStringLiteral("first off-time"));
-    ScrUit1 = AddSpinner(5640, TimeHigh, QStringLiteral("first off-time spinner"));
+    ScrUit1 = AddSpinner(5640, LastMinute, QStringLiteral("first off-time spinner"));
     TbxAan2 = AddTextBox(6000, 735, QStringLiteral("Aan-2"), QStringLiteral("second on-time"));
-    ScrAan2 = AddSpinner(6720, TimeHigh, QStringLiteral("second on-time spinner"));
+    ScrAan2 = AddSpinner(6720, LastMinute, QStringLiteral("second on-time spinner"));
     TbxUit2 = AddTextBox(7080, 735, QStringLiteral("Uit-2"), QStringLiteral("second off-time"));
-    ScrUit2 = AddSpinner(7800, TimeHigh, QStringLiteral("second off-time spinner"));
+    ScrUit2 = AddSpinner(7800, LastMinute, QStringLiteral("second off-time spinner"));
 
     for (TimeSpinner spinner : {TimeSpinner::Aan1, TimeSpinner::Uit1, TimeSpinner::Aan2, TimeSpinner::Uit2})
         connect(TimeSpinnerOf(spinner), &Spinner::Changed, this,
@@ -74,6 +76,34 @@ ChanRow::ChanRow(int i, Chan &chan, QWidget *parent)
 void ChanRow::SetCaption()
 {
     LblChan->setText(ChanLabel(m_i));
+}
+
+void ChanRow::Load(const QString &name, const Chan &fields)
+{
+    m_chan = fields;
+    TbxName->setText(name);
+    // In this order a record whose times are in order loads without a push;
+    // one out of order comes out ordered by the push rules.
+    const auto set = [this](Spinner *spinner, int value) {
+        spinner->SetValue(value);
+        Yield();
+    };
+    set(ScrUit2, fields.Uit2);
+    set(ScrAan2, fields.Aan2);
+    set(ScrUit1, fields.Uit1);
+    set(ScrAan1, fields.Aan1);
+
+    // Any other mode selects no button: the row keeps its selection, the channel the mode read.
+    QRadioButton *const modes[] = {OptTimer, OptAan, OptUit, OptLicht};
+    if (fields.ChanMode >= ModeTimer && fields.ChanMode <= ModeLicht)
+        modes[fields.ChanMode]->setChecked(true);
+
+    set(ScrLichtUit, fields.LichtUit);
+    set(ScrLichtAan, fields.LichtAan);
+
+    // A spinner still unset moves up to 0, and a time spinner's reaction stores that.
+    for (Spinner *spinner : {ScrAan1, ScrUit1, ScrAan2, ScrUit2, ScrLichtAan, ScrLichtUit})
+        spinner->SetLowEnd(0);
 }
 
 std::int16_t ChanRow::Value(TimeSpinner spinner) const

@@ -34,6 +34,12 @@ public:
     // The channel label, "  I   1" to "IV   4".
     void SetCaption();
 
+    // Applies a settings record as the load does: the fields straight into
+    // the channel, then the description, the spinners from the last time to
+    // the first with a yield after each, the mode button, and last the
+    // spinners' low ends raised to 0.
+    void Load(const QString &name, const Chan &fields);
+
     QLabel *LblChan = nullptr;
     QLineEdit *TbxName = nullptr;
     QLineEdit *TbxAan1 = nullptr;

@@ -3,8 +3,10 @@
 #include "chanrow.h"
 #include "layout.h"
 #include "schedulemessage.h"
+#include "settingsrecord.h"
 #include "tick.h"
 #include "timeformats.h"
+#include "windows1252.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -33,9 +35,10 @@ constexpr int ClientHeight = 9765 + 120;
 
 } // namespace
 
-FrmOrvik::FrmOrvik(Clock clock, QWidget *parent)
+FrmOrvik::FrmOrvik(Clock clock, const QString &folder, QWidget *parent)
     : QWidget(parent)
     , m_clock(std::move(clock))
+    , m_iniFile(folder)
 {
     setWindowTitle(QStringLiteral("Timers"));
     resize(Twips(ClientWidth), Twips(ClientHeight));
@@ -48,11 +51,22 @@ FrmOrvik::FrmOrvik(Clock clock, QWidget *parent)
     // Start-up, strictly in this order.
     BuildRows();
     Row(1).OptAan->setChecked(true);
-    ReadIniFile();
+    if (!ReadIniFile())
+        return;
     TimerUpdate->start();
     ShowLinkWindow();
 
     Row(1).TbxName->setFocus();
+}
+
+const QString &FrmOrvik::StartUpError() const
+{
+    return m_startUpError;
+}
+
+const QString &FrmOrvik::SaveError() const
+{
+    return m_saveError;
 }
 
 ChanTable &FrmOrvik::Table()
@@ -119,8 +133,10 @@ void FrmOrvik::Tick()
 
 void FrmOrvik::closeEvent(QCloseEvent *event)
 {
-    // Shutdown. The close is never refused.
-    WriteIniFile();
+    // Shutdown. The close is never refused. After a failed load the file is
+    // left as it was.
+    if (m_startUpError.isEmpty())
+        WriteIniFile();
     UnloadLinkWindow();
     event->accept();
 }
@@ -188,14 +204,29 @@ void FrmOrvik::BuildRows()
     }
 }
 
-void FrmOrvik::ReadIniFile()
+bool FrmOrvik::ReadIniFile()
 {
-    // The settings file is not read yet.
+    // The whole file is read and checked before any row changes, so a
+    // damaged file changes nothing.
+    SettingsRecords records;
+    if (const auto report = m_iniFile.Load(records)) {
+        m_startUpError = *report;
+        return false;
+    }
+    for (int i = 1; i <= ChanCount; ++i) {
+        const SettingsRecord &record = records[static_cast<std::size_t>(i - 1)];
+        Row(i).Load(QString::fromStdU16String(DecodeWindows1252(record.Name)), record.Fields);
+    }
+    return true;
 }
 
 void FrmOrvik::WriteIniFile()
 {
-    // The settings file is not written yet.
+    SettingsRecords records;
+    for (int i = 1; i <= ChanCount; ++i)
+        records[static_cast<std::size_t>(i - 1)]
+            = {EncodeWindows1252(Row(i).TbxName->text().toStdU16String()), m_table[i]};
+    m_saveError = m_iniFile.Save(records).value_or(QString());
 }
 
 void FrmOrvik::ShowLinkWindow()

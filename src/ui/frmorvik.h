@@ -2,6 +2,7 @@
 
 #include "chantable.h"
 #include "clock.h"
+#include "inifile.h"
 
 #include <QWidget>
 
@@ -19,13 +20,22 @@ class QTimer;
 // which write mode and time changes straight into the table. TimerUpdate
 // drives the once-a-second tick: it reads the injected clock, shows the time,
 // sets every "Nu Aan" box from the table and rebuilds Message. Load and close
-// run the program's start-up and shutdown.
+// run the program's start-up and shutdown: the load reads "Timers.Ini" from
+// the given folder, the close writes it back.
+//
+// A failed load stops the start-up before the tick and leaves StartUpError
+// set; a failed save leaves SaveError set. Reporting them and ending the
+// program is the caller's.
 class FrmOrvik : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit FrmOrvik(Clock clock, QWidget *parent = nullptr);
+    FrmOrvik(Clock clock, const QString &folder, QWidget *parent = nullptr);
+
+    // The report of a failed load or save; empty when there was none.
+    const QString &StartUpError() const;
+    const QString &SaveError() const;
 
     ChanTable &Table();
     ChanRow &Row(int i);
@@ -45,13 +55,16 @@ protected:
 private:
     void BuildFixedControls();
     void BuildRows();
-    void ReadIniFile();
+    bool ReadIniFile();
     void WriteIniFile();
     void ShowLinkWindow();
     void UnloadLinkWindow();
     void SendMessageIfConnected();
 
     Clock m_clock;
+    IniFile m_iniFile;
+    QString m_startUpError;
+    QString m_saveError;
     ChanTable m_table;
     std::array<ChanRow *, ChanCount> m_rows{};
     std::int16_t m_tijdNu = 0;

@@ -1,5 +1,9 @@
 #include "spinner.h"
 
+#include "chan.h"
+#include "spinneraccessible.h"
+
+#include <QAccessible>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 #include <QWheelEvent>
@@ -7,10 +11,12 @@
 Spinner::Spinner(int high, QWidget *parent)
     : QScrollBar(Qt::Vertical, parent)
 {
-    setRange(-high, 1);
+    static const bool accessibleInstalled = (QAccessible::installFactory(SpinnerAccessible::Create), true);
+    Q_UNUSED(accessibleInstalled);
+    setRange(-high, -Unset);
     setSingleStep(1);
     setPageStep(1);
-    setValue(1);
+    setValue(-Unset);
     // Unlike a scroll bar, a spinner is a control of its own: Tab and a click reach it.
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QScrollBar::valueChanged, this, [this](int raw) { emit Changed(-raw); });
@@ -29,6 +35,16 @@ void Spinner::SetValue(int value)
 void Spinner::SetLowEnd(int low)
 {
     setMaximum(-low);
+}
+
+int Spinner::LowEnd() const
+{
+    return -maximum();
+}
+
+int Spinner::HighEnd() const
+{
+    return -minimum();
 }
 
 void Spinner::paintEvent(QPaintEvent *event)

@@ -8,7 +8,8 @@
 // synchronously inside the call that changed it.
 //
 // A scroll bar steps toward its minimum at the top, so the value is kept
-// negated inside the scroll bar.
+// negated inside the scroll bar; what assistive technology reads is the
+// spinner's own value and range.
 class Spinner : public QScrollBar
 {
     Q_OBJECT
@@ -20,6 +21,8 @@ public:
     int Value() const;
     void SetValue(int value);
     void SetLowEnd(int low);
+    int LowEnd() const;
+    int HighEnd() const;
 
 signals:
     void Changed(int value);

@@ -3,10 +3,13 @@
 #include "layout.h"
 #include "spinner.h"
 
+#include "../support/inifixture.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -57,13 +60,16 @@ private slots:
 
 private:
     ClockTime m_now;
+    QTemporaryDir m_dir;
     std::unique_ptr<FrmOrvik> m_window;
 };
 
 void FrmOrvikTest::init()
 {
     m_now = {7, 30, 5};
-    m_window = std::make_unique<FrmOrvik>([this] { return m_now; });
+    QVERIFY(IniFixture::Write(m_dir.path(), IniFixture::Text()));
+    m_window = std::make_unique<FrmOrvik>([this] { return m_now; }, m_dir.path());
+    QVERIFY(m_window->StartUpError().isEmpty());
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
@@ -82,8 +88,9 @@ void FrmOrvikTest::startUp()
         QVERIFY(!m_window->Row(i).OptTimer->isChecked());
         QVERIFY(!m_window->Row(i).CbxChanOn->isChecked());
         QCOMPARE(m_window->Row(i).TbxName->text(), QStringLiteral("Omschrijving"));
-        QCOMPARE(m_window->Row(i).ScrAan1->Value(), -1);
-        QCOMPARE(m_window->Row(i).ScrAan1->minimum(), -1439);
+        QCOMPARE(m_window->Row(i).ScrAan1->Value(), 0);
+        QCOMPARE(m_window->Row(i).ScrAan1->LowEnd(), 0);
+        QCOMPARE(m_window->Row(i).TbxAan1->text(), QStringLiteral("00 : 00"));
     }
     QCOMPARE(Find<QLineEdit>(m_window.get(), "Current time")->text(), QStringLiteral("Tijd"));
     QCOMPARE(Find<QLineEdit>(m_window.get(), "Light level")->text(), QStringLiteral("Licht"));
@@ -390,7 +397,7 @@ void FrmOrvikTest::lightSpinnersTouchNothing()
     QCOMPARE(m_window->Table()[2], before);
     QCOMPARE(row.TbxLichtAan->text(), QStringLiteral("Aan"));
     QCOMPARE(row.TbxLichtUit->text(), QStringLiteral("Uit"));
-    QCOMPARE(row.TbxAan1->text(), QStringLiteral("Aan-1"));
+    QCOMPARE(row.TbxAan1->text(), QStringLiteral("00 : 00"));
 }
 
 void FrmOrvikTest::upDateLicht()

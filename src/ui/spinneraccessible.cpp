@@ -1,0 +1,52 @@
+#include "spinneraccessible.h"
+
+#include "spinner.h"
+
+SpinnerAccessible::SpinnerAccessible(Spinner *spinner)
+    : QAccessibleWidget(spinner, QAccessible::SpinBox)
+{
+}
+
+void *SpinnerAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::ValueInterface)
+        return static_cast<QAccessibleValueInterface *>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QVariant SpinnerAccessible::currentValue() const
+{
+    return spinner()->Value();
+}
+
+void SpinnerAccessible::setCurrentValue(const QVariant &value)
+{
+    spinner()->SetValue(value.toInt());
+}
+
+QVariant SpinnerAccessible::maximumValue() const
+{
+    return spinner()->HighEnd();
+}
+
+QVariant SpinnerAccessible::minimumValue() const
+{
+    return spinner()->LowEnd();
+}
+
+QVariant SpinnerAccessible::minimumStepSize() const
+{
+    return 1;
+}
+
+QAccessibleInterface *SpinnerAccessible::Create(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(Spinner::staticMetaObject.className()) && object && object->isWidgetType())
+        return new SpinnerAccessible(static_cast<Spinner *>(object));
+    return nullptr;
+}
+
+Spinner *SpinnerAccessible::spinner() const
+{
+    return static_cast<Spinner *>(widget());
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+class Spinner;
+
+// What assistive technology reads of a spinner: its own value and range,
+// not the negated ones its scroll bar keeps. A value set through it acts
+// exactly like the user's change.
+class SpinnerAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+{
+public:
+    explicit SpinnerAccessible(Spinner *spinner);
+
+    void *interface_cast(QAccessible::InterfaceType type) override;
+
+    QVariant currentValue() const override;
+    void setCurrentValue(const QVariant &value) override;
+    QVariant maximumValue() const override;
+    QVariant minimumValue() const override;
+    QVariant minimumStepSize() const override;
+
+    // The factory that gives every Spinner this interface.
+    static QAccessibleInterface *Create(const QString &className, QObject *object);
+
+private:
+    Spinner *spinner() const;
+};

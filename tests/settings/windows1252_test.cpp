@@ -1,0 +1,67 @@
+#include "windows1252.h"
+
+#include <QTest>
+
+class Windows1252Test : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void decodes_data();
+    void decodes();
+    void everyByteRoundTrips();
+    void unmappableIsQuestionMark_data();
+    void unmappableIsQuestionMark();
+};
+
+void Windows1252Test::decodes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("ASCII") << QByteArray("Porch lamp") << QStringLiteral("Porch lamp");
+    QTest::newRow("Latin-1 letters") << QByteArray("Caf\xe9 \xfc") << QStringLiteral("Café ü");
+    QTest::newRow("the euro sign") << QByteArray("\x80" "5") << QStringLiteral("€5");
+    QTest::newRow("quotes and dashes") << QByteArray("\x93" "a\x94 \x96 \x85") << QStringLiteral("“a” – …");
+    QTest::newRow("S and Z with caron, Y with diaeresis") << QByteArray("\x8a\x9a\x8e\x9e\x9f")
+                                                          << QStringLiteral("ŠšŽžŸ");
+}
+
+void Windows1252Test::decodes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdU16String(DecodeWindows1252(bytes.toStdString())), text);
+    QCOMPARE(QByteArray::fromStdString(EncodeWindows1252(text.toStdU16String())), bytes);
+}
+
+void Windows1252Test::everyByteRoundTrips()
+{
+    // The five bytes the code page leaves undefined included.
+    std::string all;
+    for (int b = 1; b < 256; ++b)
+        all += static_cast<char>(b);
+    const std::u16string text = DecodeWindows1252(all);
+    QCOMPARE(text.size(), all.size());
+    QCOMPARE(EncodeWindows1252(text), all);
+}
+
+void Windows1252Test::unmappableIsQuestionMark_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("Greek") << QStringLiteral("αβ") << QByteArray("??");
+    QTest::newRow("a C1 control the code page uses for a letter") << QStringLiteral("\u0080") << QByteArray("?");
+    QTest::newRow("a character past 16 bits is one question mark") << QStringLiteral("a\U0001F600b")
+                                                                   << QByteArray("a?b");
+    QTest::newRow("a lone surrogate") << QString(QChar(0xD800)) << QByteArray("?");
+}
+
+void Windows1252Test::unmappableIsQuestionMark()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(QByteArray::fromStdString(EncodeWindows1252(text.toStdU16String())), bytes);
+}
+
+QTEST_APPLESS_MAIN(Windows1252Test)
+#include "windows1252_test.moc"

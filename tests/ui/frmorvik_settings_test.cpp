@@ -1,0 +1,309 @@
+#include "chanrow.h"
+#include "frmorvik.h"
+#include "spinner.h"
+
+#include "../support/inifixture.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+using Times = QList<int>;
+
+Times TimesOf(const Chan &c)
+{
+    return {c.Aan1, c.Uit1, c.Aan2, c.Uit2};
+}
+
+Times SpinnerTimes(const ChanRow &row)
+{
+    return {row.ScrAan1->Value(), row.ScrUit1->Value(), row.ScrAan2->Value(), row.ScrUit2->Value()};
+}
+
+QStringList TimeBoxes(const ChanRow &row)
+{
+    return {row.TbxAan1->text(), row.TbxUit1->text(), row.TbxAan2->text(), row.TbxUit2->text()};
+}
+
+} // namespace
+
+// Loading "Timers.Ini" at start-up and saving it at close.
+class FrmOrvikSettingsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void loadsEveryField();
+    void loadedRecords_data();
+    void loadedRecords();
+    void saveAndLoadAreByteForByte_data();
+    void saveAndLoadAreByteForByte();
+    void lightThresholdsWrittenBackAsRead();
+    void failedLoadStopsStartUp_data();
+    void failedLoadStopsStartUp();
+    void failedSaveIsReported();
+    void descriptionRefusesQuotesAndLineBreaks();
+    void descriptionSetFromCodeStaysLoadable();
+    void spinnerTellsAccessibilityItsOwnValue();
+    void valueSetThroughAccessibilityPushes();
+
+private:
+    std::unique_ptr<FrmOrvik> Open(const QByteArray &file);
+    QByteArray SavedAfterClose(FrmOrvik &window);
+
+    ClockTime m_now{12, 0, 0};
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void FrmOrvikSettingsTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+std::unique_ptr<FrmOrvik> FrmOrvikSettingsTest::Open(const QByteArray &file)
+{
+    if (!IniFixture::Write(m_dir->path(), file))
+        return nullptr;
+    return std::make_unique<FrmOrvik>([this] { return m_now; }, m_dir->path());
+}
+
+QByteArray FrmOrvikSettingsTest::SavedAfterClose(FrmOrvik &window)
+{
+    window.close();
+    return IniFixture::Read(m_dir->path());
+}
+
+void FrmOrvikSettingsTest::loadsEveryField()
+{
+    const auto window = Open(IniFixture::Text({{3, "\"Porch lamp\",420,480,1080,1380,0,30,70"}}));
+    QVERIFY(window->StartUpError().isEmpty());
+    const ChanRow &row = window->Row(3);
+    QCOMPARE(row.TbxName->text(), QStringLiteral("Porch lamp"));
+    QCOMPARE(SpinnerTimes(row), (Times{420, 480, 1080, 1380}));
+    QCOMPARE(TimeBoxes(row), (QStringList{"07 : 00", "08 : 00", "18 : 00", "23 : 00"}));
+    QVERIFY(row.OptTimer->isChecked());
+    QCOMPARE(row.ScrLichtAan->Value(), 30);
+    QCOMPARE(row.ScrLichtUit->Value(), 70);
+    QCOMPARE(window->Table()[3], (Chan{420, 480, 1080, 1380, ModeTimer, 30, 70}));
+    QVERIFY(window->findChild<QTimer *>()->isActive());
+
+    window->Tick();
+    QCOMPARE(window->Message().substr(2 * 17, 34), "0001000304200480 0001000310801380 ");
+}
+
+void FrmOrvikSettingsTest::loadedRecords_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<Times>("times");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QByteArray>("written");
+
+    QTest::newRow("out of order comes out ordered: on-1 wins")
+        << QByteArray("\"x\",600,500,700,800,0,0,0") << Times{600, 600, 700, 800}
+        << QStringList{"10 : 00", "10 : 00", "11 : 40", "13 : 20"} << 0 << QByteArray("\"x\",600,600,700,800,0,0,0");
+    QTest::newRow("an unset time becomes 0")
+        << QByteArray("\"x\",-1,-1,-1,-1,0,0,0") << Times{0, 0, 0, 0}
+        << QStringList{"00 : 00", "00 : 00", "00 : 00", "00 : 00"} << 0 << QByteArray("\"x\",0,0,0,0,0,0,0");
+    QTest::newRow("mode 7 keeps the on button and is written back")
+        << QByteArray("\"x\",0,0,0,0,7,0,0") << Times{0, 0, 0, 0}
+        << QStringList{"00 : 00", "00 : 00", "00 : 00", "00 : 00"} << 1 << QByteArray("\"x\",0,0,0,0,7,0,0");
+    QTest::newRow("always off") << QByteArray("\"x\",0,0,0,0,2,0,0") << Times{0, 0, 0, 0}
+                                << QStringList{"00 : 00", "00 : 00", "00 : 00", "00 : 00"} << 2
+                                << QByteArray("\"x\",0,0,0,0,2,0,0");
+    QTest::newRow("light mode") << QByteArray("\"x\",1,2,3,4,3,0,0") << Times{1, 2, 3, 4}
+                                << QStringList{"00 : 01", "00 : 02", "00 : 03", "00 : 04"} << 3
+                                << QByteArray("\"x\",1,2,3,4,3,0,0");
+}
+
+void FrmOrvikSettingsTest::loadedRecords()
+{
+    QFETCH(QByteArray, record);
+    QFETCH(Times, times);
+    QFETCH(QStringList, boxes);
+    QFETCH(int, button);
+    QFETCH(QByteArray, written);
+
+    const auto window = Open(IniFixture::Text({{5, record}}));
+    QVERIFY(window->StartUpError().isEmpty());
+    const ChanRow &row = window->Row(5);
+    QCOMPARE(SpinnerTimes(row), times);
+    QCOMPARE(TimesOf(window->Table()[5]), times);
+    QCOMPARE(TimeBoxes(row), boxes);
+    const QRadioButton *const buttons[] = {row.OptTimer, row.OptAan, row.OptUit, row.OptLicht};
+    for (int b = 0; b < 4; ++b)
+        QCOMPARE(buttons[b]->isChecked(), b == button);
+
+    // No message ever carries an unset time.
+    window->Tick();
+    QVERIFY(window->Message().find('-') == std::string::npos);
+    QCOMPARE(SavedAfterClose(*window), IniFixture::Text({{5, written}}));
+}
+
+void FrmOrvikSettingsTest::saveAndLoadAreByteForByte_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("the starter file") << IniFixture::Text({{1, "\"Porch lamp\",420,480,1080,1380,0,30,70"},
+        {2, "\"Hall, left\",0,0,1050,1380,0,0,100"}, {3, "\"\",0,0,0,0,2,30,70"}, {4, "\"x\",0,1439,1439,1439,0,1,2"}});
+    QTest::newRow("Windows-1252 descriptions") << IniFixture::Text({{1, "\"Caf\xe9 \x80" "5\",0,0,0,0,1,0,0"},
+        {16, "\"\x93Ma\xf1" "ana\x94 \x96 \x85\",0,0,0,0,1,0,0"}});
+}
+
+void FrmOrvikSettingsTest::saveAndLoadAreByteForByte()
+{
+    QFETCH(QByteArray, file);
+    const auto window = Open(file);
+    QVERIFY(window->StartUpError().isEmpty());
+    QCOMPARE(SavedAfterClose(*window), file);
+}
+
+void FrmOrvikSettingsTest::lightThresholdsWrittenBackAsRead()
+{
+    const QByteArray file = IniFixture::Text({{2, "\"x\",0,0,0,0,3,30,70"}});
+    const auto window = Open(file);
+    window->Row(2).ScrLichtAan->SetValue(90);
+    window->Row(2).ScrLichtUit->SetValue(5);
+    QCOMPARE(SavedAfterClose(*window), file);
+}
+
+void FrmOrvikSettingsTest::failedLoadStopsStartUp_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("report");
+
+    const QString at = QStringLiteral(" in %1 at record ");
+    QTest::newRow("missing file") << false << QByteArray() << "Error 53, File not found reading %1: ";
+    QTest::newRow("empty file") << true << QByteArray() << "Error 62, Input past end of file" + at + "1, field 1";
+    QTest::newRow("too few records") << true << IniFixture::Text().left(300)
+                                     << "Error 62, Input past end of file" + at + "11, field 1 (description)";
+    QTest::newRow("text in a number") << true << IniFixture::Text({{4, "\"x\",0,0,noon,0,1,0,0"}})
+                                      << "Error 13, Type mismatch" + at + "4, field 4 (Aan2)";
+    QTest::newRow("a number past its type") << true << IniFixture::Text({{9, "\"x\",0,0,0,0,1,0,300"}})
+                                            << "Error 6, Overflow" + at + "9, field 8 (LichtUit)";
+    QTest::newRow("a time outside -1..1439") << true << IniFixture::Text({{16, "\"x\",0,0,0,1440,1,0,0"}})
+                                             << "Error 380, Invalid property value" + at + "16, field 5 (Uit2)";
+    QTest::newRow("a light threshold above 100") << true << IniFixture::Text({{1, "\"x\",0,0,0,0,1,101,0"}})
+                                                 << "Error 380, Invalid property value" + at + "1, field 7 (LichtAan)";
+}
+
+void FrmOrvikSettingsTest::failedLoadStopsStartUp()
+{
+    QFETCH(bool, exists);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, report);
+
+    if (exists)
+        QVERIFY(IniFixture::Write(m_dir->path(), file));
+    FrmOrvik window([this] { return m_now; }, m_dir->path());
+    const QString path = IniFixture::PathIn(m_dir->path());
+    QVERIFY2(window.StartUpError().startsWith(report.arg(path)), qPrintable(window.StartUpError()));
+    QVERIFY(!window.findChild<QTimer *>()->isActive());
+
+    // Nothing is saved, not even at a close.
+    window.close();
+    QCOMPARE(QFileInfo::exists(path), exists);
+    QCOMPARE(IniFixture::Read(m_dir->path()), file);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files).size(), exists ? 1 : 0);
+}
+
+void FrmOrvikSettingsTest::failedSaveIsReported()
+{
+    const auto window = Open(IniFixture::Text());
+    // The file is replaced by a folder while the program runs.
+    QVERIFY(QFile::remove(IniFixture::PathIn(m_dir->path())));
+    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("Timers.Ini/kept")));
+    window->close();
+    QVERIFY2(window->SaveError().startsWith(
+                 QStringLiteral("Error 75, Path/File access error writing %1").arg(IniFixture::PathIn(m_dir->path()))),
+        qPrintable(window->SaveError()));
+    QVERIFY(QFileInfo(IniFixture::PathIn(m_dir->path())).isDir());
+}
+
+void FrmOrvikSettingsTest::descriptionRefusesQuotesAndLineBreaks()
+{
+    const auto window = Open(IniFixture::Text());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QLineEdit *name = window->Row(4).TbxName;
+    name->clear();
+    QTest::keyClicks(name, QStringLiteral("6\" pipe"));
+    QCOMPARE(name->text(), QStringLiteral("6 pipe"));
+
+    for (const QString &pasted : {QStringLiteral("a\"b"), QStringLiteral("a\nb")}) {
+        QApplication::clipboard()->setText(pasted);
+        name->paste();
+        QCOMPARE(name->text(), QStringLiteral("6 pipe"));
+    }
+    QApplication::clipboard()->setText(QStringLiteral(", ok"));
+    name->paste();
+    QCOMPARE(name->text(), QStringLiteral("6 pipe, ok"));
+}
+
+void FrmOrvikSettingsTest::descriptionSetFromCodeStaysLoadable()
+{
+    const auto window = Open(IniFixture::Text());
+    window->Row(4).TbxName->setText(QStringLiteral("6\" pipe \u03b1"));
+    window->Row(5).TbxName->setText(QStringLiteral("two\r\nlines"));
+    QCOMPARE(SavedAfterClose(*window), IniFixture::Text({{4, "\"6' pipe ?\",0,0,0,0,1,0,0"},
+                                                         {5, "\"two  lines\",0,0,0,0,1,0,0"}}));
+    const auto again = std::make_unique<FrmOrvik>([this] { return m_now; }, m_dir->path());
+    QVERIFY(again->StartUpError().isEmpty());
+}
+
+void FrmOrvikSettingsTest::spinnerTellsAccessibilityItsOwnValue()
+{
+    const auto window = Open(IniFixture::Text({{1, "\"x\",420,480,1080,1380,0,30,70"}}));
+    const struct
+    {
+        Spinner *spinner;
+        int value;
+        int high;
+    } spinners[] = {{window->Row(1).ScrAan1, 420, 1439}, {window->Row(1).ScrUit2, 1380, 1439},
+        {window->Row(1).ScrLichtUit, 70, 100}};
+    for (const auto &s : spinners) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(s.spinner);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->role(), QAccessible::SpinBox);
+        QCOMPARE(accessible->text(QAccessible::Name), s.spinner->accessibleName());
+        QAccessibleValueInterface *value = accessible->valueInterface();
+        QVERIFY(value);
+        QCOMPARE(value->currentValue().toInt(), s.value);
+        QCOMPARE(value->minimumValue().toInt(), 0);
+        QCOMPARE(value->maximumValue().toInt(), s.high);
+        QCOMPARE(value->minimumStepSize().toInt(), 1);
+    }
+}
+
+void FrmOrvikSettingsTest::valueSetThroughAccessibilityPushes()
+{
+    const auto window = Open(IniFixture::Text({{1, "\"x\",420,480,1080,1380,0,30,70"}}));
+    const ChanRow &row = window->Row(1);
+    QAccessibleValueInterface *value = QAccessible::queryAccessibleInterface(row.ScrUit1)->valueInterface();
+
+    value->setCurrentValue(1200);
+    QCOMPARE(SpinnerTimes(row), (Times{420, 1200, 1200, 1380}));
+    QCOMPARE(TimesOf(window->Table()[1]), (Times{420, 1200, 1200, 1380}));
+    QCOMPARE(row.TbxAan2->text(), QStringLiteral("20 : 00"));
+
+    // Past the range it stops at the end, as the arrows do.
+    value->setCurrentValue(5000);
+    QCOMPARE(value->currentValue().toInt(), 1439);
+    QCOMPARE(window->Table()[1].Uit2, 1439);
+}
+
+QTEST_MAIN(FrmOrvikSettingsTest)
+#include "frmorvik_settings_test.moc"
