@@ -1,3 +1,4 @@
+#include "linkendpoints.h"
 #include "program.h"
 
 #include <QApplication>
@@ -6,5 +7,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    return RunProgram(LocalClock, QDir::currentPath(), ShowFatalReport);
+    const LinkEndpoints endpoints{
+        QStringLiteral(TIMERS_LAN_HOST), QStringLiteral(TIMERS_INTERNET_HOST), ControllerPort};
+    return RunProgram(LocalClock, QDir::currentPath(), endpoints, ShowFatalReport);
 }

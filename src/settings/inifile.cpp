@@ -11,8 +11,8 @@
 
 namespace {
 
-const char *const FieldNames[] = {
-    "", "description", "Aan1", "Uit1", "Aan2", "Uit2", "ChanMode", "LichtAan", "LichtUit"};
+const char *const FieldNames[]
+    = {"", "description", "Aan1", "Uit1", "Aan2", "Uit2", "ChanMode", "LichtAan", "LichtUit"};
 
 QString ErrorHeading(const SettingsError &error)
 {
@@ -28,8 +28,7 @@ QString ReadingReport(int number, const QString &path, const QString &why)
 
 IniFile::IniFile(const QString &folder)
     : m_path(QDir(folder).absoluteFilePath(QStringLiteral("Timers.Ini")))
-{
-}
+{ }
 
 QString IniFile::Path() const
 {

@@ -13,8 +13,7 @@ class FieldReader
 public:
     explicit FieldReader(std::string_view text)
         : m_text(text)
-    {
-    }
+    { }
 
     // Skips the spaces before a field; false when no field is left.
     bool StartField()

@@ -34,8 +34,8 @@ std::string WriteSettings(const SettingsRecords &records)
         for (const char c : record.Name)
             text += Writable(c);
         text += '"';
-        for (const int n : {int{fields.Aan1}, int{fields.Uit1}, int{fields.Aan2}, int{fields.Uit2}, int{fields.ChanMode},
-                 int{fields.LichtAan}, int{fields.LichtUit}})
+        for (const int n : {int{fields.Aan1}, int{fields.Uit1}, int{fields.Aan2}, int{fields.Uit2},
+                 int{fields.ChanMode}, int{fields.LichtAan}, int{fields.LichtUit}})
             AppendNumber(text, n);
         text += "\r\n";
     }

@@ -42,8 +42,7 @@ ChanRow::ChanRow(int i, Chan &chan, QWidget *parent)
     TbxName->setReadOnly(false);
     // A description is stored between double quotes on one line of the
     // settings file, so neither a quote nor a line break may enter it.
-    TbxName->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^\"\\r\\n]*")), TbxName));
+    TbxName->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^\"\\r\\n]*")), TbxName));
     TbxAan1 = AddTextBox(3840, 735, QStringLiteral("Aan-1"), QStringLiteral("first on-time"));
     ScrAan1 = AddSpinner(4560, LastMinute, QStringLiteral("first on-time spinner"));
     TbxUit1 = AddTextBox(4920, 735, QStringLiteral("Uit-1"), QStringLiteral("first off-time"));

@@ -1,7 +1,9 @@
 #include "frmorvik.h"
 
 #include "chanrow.h"
+#include "frmtcpclient.h"
 #include "layout.h"
+#include "linksocket.h"
 #include "schedulemessage.h"
 #include "settingsrecord.h"
 #include "tick.h"
@@ -35,7 +37,7 @@ constexpr int ClientHeight = 9765 + 120;
 
 } // namespace
 
-FrmOrvik::FrmOrvik(Clock clock, const QString &folder, QWidget *parent)
+FrmOrvik::FrmOrvik(Clock clock, const QString &folder, const LinkEndpoints &endpoints, QWidget *parent)
     : QWidget(parent)
     , m_clock(std::move(clock))
     , m_iniFile(folder)
@@ -54,7 +56,7 @@ FrmOrvik::FrmOrvik(Clock clock, const QString &folder, QWidget *parent)
     if (!ReadIniFile())
         return;
     TimerUpdate->start();
-    ShowLinkWindow();
+    ShowLinkWindow(endpoints);
 
     Row(1).TbxName->setFocus();
 }
@@ -93,6 +95,11 @@ std::uint8_t FrmOrvik::LichtNivo() const
 const std::string &FrmOrvik::Message() const
 {
     return m_message;
+}
+
+FrmTcpClient *FrmOrvik::LinkWindow() const
+{
+    return m_link;
 }
 
 void FrmOrvik::MakeMessage()
@@ -229,17 +236,20 @@ void FrmOrvik::WriteIniFile()
     m_saveError = m_iniFile.Save(records).value_or(QString());
 }
 
-void FrmOrvik::ShowLinkWindow()
+void FrmOrvik::ShowLinkWindow(const LinkEndpoints &endpoints)
 {
-    // There is no link window yet.
+    m_link = new FrmTcpClient(endpoints, this);
+    m_link->show();
 }
 
 void FrmOrvik::UnloadLinkWindow()
 {
-    // There is no link window yet.
+    if (m_link)
+        m_link->Unload();
 }
 
 void FrmOrvik::SendMessageIfConnected()
 {
-    // There is no link yet, so nothing is ever sent.
+    if (m_link->Connected())
+        m_link->TcpClient->SendData(m_message);
 }

@@ -3,6 +3,7 @@
 #include "chantable.h"
 #include "clock.h"
 #include "inifile.h"
+#include "linkendpoints.h"
 
 #include <QWidget>
 
@@ -11,6 +12,7 @@
 #include <string>
 
 class ChanRow;
+class FrmTcpClient;
 class QLineEdit;
 class QTimer;
 
@@ -23,6 +25,9 @@ class QTimer;
 // run the program's start-up and shutdown: the load reads "Timers.Ini" from
 // the given folder, the close writes it back.
 //
+// The link window, shown at the end of start-up and unloaded at shutdown,
+// is its child; while it is connected every tick sends Message through it.
+//
 // A failed load stops the start-up before the tick and leaves StartUpError
 // set; a failed save leaves SaveError set. Reporting them and ending the
 // program is the caller's.
@@ -31,7 +36,7 @@ class FrmOrvik : public QWidget
     Q_OBJECT
 
 public:
-    FrmOrvik(Clock clock, const QString &folder, QWidget *parent = nullptr);
+    FrmOrvik(Clock clock, const QString &folder, const LinkEndpoints &endpoints, QWidget *parent = nullptr);
 
     // The report of a failed load or save; empty when there was none.
     const QString &StartUpError() const;
@@ -42,6 +47,8 @@ public:
     std::int16_t TijdNu() const;
     std::uint8_t LichtNivo() const;
     const std::string &Message() const;
+    // Null when start-up stopped before showing it.
+    FrmTcpClient *LinkWindow() const;
 
     void MakeMessage();
     void UpDateLicht(std::uint8_t NewLichtValue);
@@ -57,7 +64,7 @@ private:
     void BuildRows();
     bool ReadIniFile();
     void WriteIniFile();
-    void ShowLinkWindow();
+    void ShowLinkWindow(const LinkEndpoints &endpoints);
     void UnloadLinkWindow();
     void SendMessageIfConnected();
 
@@ -74,4 +81,5 @@ private:
     QLineEdit *TbxCurrentTime = nullptr;
     QLineEdit *TbxLicht = nullptr;
     QTimer *TimerUpdate = nullptr;
+    FrmTcpClient *m_link = nullptr;
 };

@@ -14,9 +14,9 @@ void ShowFatalReport(const QString &text)
     QMessageBox::critical(nullptr, QStringLiteral("Timers"), text);
 }
 
-int RunProgram(Clock clock, const QString &folder, const FatalReport &report)
+int RunProgram(Clock clock, const QString &folder, const LinkEndpoints &endpoints, const FatalReport &report)
 {
-    FrmOrvik window(std::move(clock), folder);
+    FrmOrvik window(std::move(clock), folder, endpoints);
     if (!window.StartUpError().isEmpty()) {
         report(window.StartUpError());
         return 1;

@@ -4,8 +4,7 @@
 
 SpinnerAccessible::SpinnerAccessible(Spinner *spinner)
     : QAccessibleWidget(spinner, QAccessible::SpinBox)
-{
-}
+{ }
 
 void *SpinnerAccessible::interface_cast(QAccessible::InterfaceType type)
 {

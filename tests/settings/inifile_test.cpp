@@ -18,7 +18,8 @@ SettingsRecords SomeRecords()
 {
     SettingsRecords records;
     for (int i = 1; i <= ChanCount; ++i)
-        records[static_cast<std::size_t>(i - 1)] = {"Channel " + std::to_string(i), Chan{420, 480, 1080, 1380, ModeTimer, 30, 70}};
+        records[static_cast<std::size_t>(i - 1)]
+            = {"Channel " + std::to_string(i), Chan{420, 480, 1080, 1380, ModeTimer, 30, 70}};
     return records;
 }
 

@@ -48,11 +48,12 @@ void SettingsReaderTest::reads_data()
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<Numbers>("numbers");
 
-    QTest::newRow("a timer channel") << QByteArray("\"Porch lamp\",420,480,1080,1380,0,30,70") << QByteArray("Porch lamp")
-                                     << Numbers{420, 480, 1080, 1380, 0, 30, 70};
-    QTest::newRow("a comma inside the quotes") << QByteArray("\"Hall, left\",1,2,3,4,1,5,6") << QByteArray("Hall, left")
-                                               << Numbers{1, 2, 3, 4, 1, 5, 6};
-    QTest::newRow("an empty description") << QByteArray("\"\",0,0,0,0,2,0,0") << QByteArray() << Numbers{0, 0, 0, 0, 2, 0, 0};
+    QTest::newRow("a timer channel") << QByteArray("\"Porch lamp\",420,480,1080,1380,0,30,70")
+                                     << QByteArray("Porch lamp") << Numbers{420, 480, 1080, 1380, 0, 30, 70};
+    QTest::newRow("a comma inside the quotes")
+        << QByteArray("\"Hall, left\",1,2,3,4,1,5,6") << QByteArray("Hall, left") << Numbers{1, 2, 3, 4, 1, 5, 6};
+    QTest::newRow("an empty description")
+        << QByteArray("\"\",0,0,0,0,2,0,0") << QByteArray() << Numbers{0, 0, 0, 0, 2, 0, 0};
     QTest::newRow("what follows the closing quote is dropped")
         << QByteArray("\"Hall\" extra,1,2,3,4,1,5,6") << QByteArray("Hall") << Numbers{1, 2, 3, 4, 1, 5, 6};
     QTest::newRow("an unquoted description runs to the comma")
@@ -65,8 +66,11 @@ void SettingsReaderTest::reads_data()
         << QByteArray("\"x\",0,0,0,0,7,0,0") << QByteArray("x") << Numbers{0, 0, 0, 0, 7, 0, 0};
     QTest::newRow("the limits of every field") << QByteArray("\"x\",-1,1439,-1,1439,-2147483648,100,0")
                                                << QByteArray("x") << Numbers{-1, 1439, -1, 1439, INT32_MIN, 100, 0};
-    QTest::newRow("bytes of the code page pass unchanged")
-        << QByteArray("\"Caf\xe9 \x80" "5\",0,0,0,0,1,0,0") << QByteArray("Caf\xe9 \x80" "5") << Numbers{0, 0, 0, 0, 1, 0, 0};
+    QTest::newRow("bytes of the code page pass unchanged") << QByteArray("\"Caf\xe9 \x80"
+                                                                         "5\",0,0,0,0,1,0,0")
+                                                           << QByteArray("Caf\xe9 \x80"
+                                                                         "5")
+                                                           << Numbers{0, 0, 0, 0, 1, 0, 0};
 }
 
 void SettingsReaderTest::reads()
@@ -116,11 +120,11 @@ void SettingsReaderTest::failures_data()
     const auto with = [](int i, const QByteArray &record) { return IniFixture::Text({{i, record}}); };
 
     QTest::newRow("an empty file") << QByteArray() << ErrorInputPastEnd << 1 << 1;
-    QTest::newRow("fifteen records") << Joined("\r\n").left(Joined("\r\n").size() / 16 * 15) << ErrorInputPastEnd
-                                     << 16 << 1;
-    QTest::newRow("a record cut short at the end") << Joined("\r\n") .chopped(4) << ErrorInputPastEnd << 16 << 8;
-    QTest::newRow("an unclosed quote runs to the end") << with(16, "\"Oops,0,0,0,0,1,0,0") << ErrorInputPastEnd << 16
-                                                       << 2;
+    QTest::newRow("fifteen records") << Joined("\r\n").left(Joined("\r\n").size() / 16 * 15) << ErrorInputPastEnd << 16
+                                     << 1;
+    QTest::newRow("a record cut short at the end") << Joined("\r\n").chopped(4) << ErrorInputPastEnd << 16 << 8;
+    QTest::newRow("an unclosed quote runs to the end")
+        << with(16, "\"Oops,0,0,0,0,1,0,0") << ErrorInputPastEnd << 16 << 2;
     QTest::newRow("text in a number") << with(3, "\"x\",7am,0,0,0,1,0,0") << ErrorTypeMismatch << 3 << 2;
     QTest::newRow("an empty number") << with(3, "\"x\",0,,0,0,1,0,0") << ErrorTypeMismatch << 3 << 3;
     QTest::newRow("a decimal point") << with(3, "\"x\",0,0,0,0,1.5,0,0") << ErrorTypeMismatch << 3 << 6;
@@ -131,16 +135,15 @@ void SettingsReaderTest::failures_data()
     QTest::newRow("a mode past 32 bits") << with(4, "\"x\",0,0,0,0,2147483648,0,0") << ErrorOverflow << 4 << 6;
     QTest::newRow("a threshold past 8 bits") << with(4, "\"x\",0,0,0,0,1,256,0") << ErrorOverflow << 4 << 7;
     QTest::newRow("a negative threshold") << with(4, "\"x\",0,0,0,0,1,0,-1") << ErrorOverflow << 4 << 8;
-    QTest::newRow("a number of many digits") << with(4, "\"x\",0,0,0,0," + QByteArray(5000, '9') + ",0,0")
-                                             << ErrorOverflow << 4 << 6;
+    QTest::newRow("a number of many digits")
+        << with(4, "\"x\",0,0,0,0," + QByteArray(5000, '9') + ",0,0") << ErrorOverflow << 4 << 6;
     QTest::newRow("a time past 1439") << with(5, "\"x\",0,0,0,1440,1,0,0") << ErrorInvalidValue << 5 << 5;
     QTest::newRow("a time below -1") << with(5, "\"x\",-2,0,0,0,1,0,0") << ErrorInvalidValue << 5 << 2;
     QTest::newRow("a threshold above 100") << with(5, "\"x\",0,0,0,0,1,101,0") << ErrorInvalidValue << 5 << 7;
     QTest::newRow("the spinner set first refuses first")
         << with(5, "\"x\",2000,0,0,2000,1,200,200") << ErrorInvalidValue << 5 << 5;
     QTest::newRow("the first damaged record stops reading")
-        << IniFixture::Text({{2, "\"x\",2000,0,0,0,1,0,0"}, {6, "\"x\",a,0,0,0,1,0,0"}}) << ErrorInvalidValue << 2
-        << 2;
+        << IniFixture::Text({{2, "\"x\",2000,0,0,0,1,0,0"}, {6, "\"x\",a,0,0,0,1,0,0"}}) << ErrorInvalidValue << 2 << 2;
 }
 
 void SettingsReaderTest::failures()

@@ -49,7 +49,10 @@ void SettingsWriterTest::descriptions_data()
     QTest::newRow("a comma stays") << QByteArray("Hall, left") << QByteArray("Hall, left");
     QTest::newRow("a double quote becomes an apostrophe") << QByteArray("6\" pipe") << QByteArray("6' pipe");
     QTest::newRow("line breaks become spaces") << QByteArray("a\r\nb\nc") << QByteArray("a  b c");
-    QTest::newRow("8-bit bytes stay") << QByteArray("Caf\xe9 \x80" "5") << QByteArray("Caf\xe9 \x80" "5");
+    QTest::newRow("8-bit bytes stay") << QByteArray("Caf\xe9 \x80"
+                                                    "5")
+                                      << QByteArray("Caf\xe9 \x80"
+                                                    "5");
 }
 
 void SettingsWriterTest::descriptions()

@@ -20,10 +20,14 @@ void Windows1252Test::decodes_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("ASCII") << QByteArray("Porch lamp") << QStringLiteral("Porch lamp");
     QTest::newRow("Latin-1 letters") << QByteArray("Caf\xe9 \xfc") << QStringLiteral("Café ü");
-    QTest::newRow("the euro sign") << QByteArray("\x80" "5") << QStringLiteral("€5");
-    QTest::newRow("quotes and dashes") << QByteArray("\x93" "a\x94 \x96 \x85") << QStringLiteral("“a” – …");
-    QTest::newRow("S and Z with caron, Y with diaeresis") << QByteArray("\x8a\x9a\x8e\x9e\x9f")
-                                                          << QStringLiteral("ŠšŽžŸ");
+    QTest::newRow("the euro sign") << QByteArray("\x80"
+                                                 "5")
+                                   << QStringLiteral("€5");
+    QTest::newRow("quotes and dashes") << QByteArray("\x93"
+                                                     "a\x94 \x96 \x85")
+                                       << QStringLiteral("“a” – …");
+    QTest::newRow("S and Z with caron, Y with diaeresis")
+        << QByteArray("\x8a\x9a\x8e\x9e\x9f") << QStringLiteral("ŠšŽžŸ");
 }
 
 void Windows1252Test::decodes()
@@ -51,8 +55,8 @@ void Windows1252Test::unmappableIsQuestionMark_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("Greek") << QStringLiteral("αβ") << QByteArray("??");
     QTest::newRow("a C1 control the code page uses for a letter") << QStringLiteral("\u0080") << QByteArray("?");
-    QTest::newRow("a character past 16 bits is one question mark") << QStringLiteral("a\U0001F600b")
-                                                                   << QByteArray("a?b");
+    QTest::newRow("a character past 16 bits is one question mark")
+        << QStringLiteral("a\U0001F600b") << QByteArray("a?b");
     QTest::newRow("a lone surrogate") << QString(QChar(0xD800)) << QByteArray("?");
 }
 

@@ -3,6 +3,7 @@
 #include "spinner.h"
 
 #include "../support/inifixture.h"
+#include "../support/loopback.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -77,7 +78,7 @@ std::unique_ptr<FrmOrvik> FrmOrvikSettingsTest::Open(const QByteArray &file)
 {
     if (!IniFixture::Write(m_dir->path(), file))
         return nullptr;
-    return std::make_unique<FrmOrvik>([this] { return m_now; }, m_dir->path());
+    return std::make_unique<FrmOrvik>([this] { return m_now; }, m_dir->path(), LoopbackEndpoints());
 }
 
 QByteArray FrmOrvikSettingsTest::SavedAfterClose(FrmOrvik &window)
@@ -158,8 +159,12 @@ void FrmOrvikSettingsTest::saveAndLoadAreByteForByte_data()
     QTest::addColumn<QByteArray>("file");
     QTest::newRow("the starter file") << IniFixture::Text({{1, "\"Porch lamp\",420,480,1080,1380,0,30,70"},
         {2, "\"Hall, left\",0,0,1050,1380,0,0,100"}, {3, "\"\",0,0,0,0,2,30,70"}, {4, "\"x\",0,1439,1439,1439,0,1,2"}});
-    QTest::newRow("Windows-1252 descriptions") << IniFixture::Text({{1, "\"Caf\xe9 \x80" "5\",0,0,0,0,1,0,0"},
-        {16, "\"\x93Ma\xf1" "ana\x94 \x96 \x85\",0,0,0,0,1,0,0"}});
+    QTest::newRow("Windows-1252 descriptions") << IniFixture::Text({{1,
+                                                                        "\"Caf\xe9 \x80"
+                                                                        "5\",0,0,0,0,1,0,0"},
+        {16,
+            "\"\x93Ma\xf1"
+            "ana\x94 \x96 \x85\",0,0,0,0,1,0,0"}});
 }
 
 void FrmOrvikSettingsTest::saveAndLoadAreByteForByte()
@@ -208,7 +213,7 @@ void FrmOrvikSettingsTest::failedLoadStopsStartUp()
 
     if (exists)
         QVERIFY(IniFixture::Write(m_dir->path(), file));
-    FrmOrvik window([this] { return m_now; }, m_dir->path());
+    FrmOrvik window([this] { return m_now; }, m_dir->path(), LoopbackEndpoints());
     const QString path = IniFixture::PathIn(m_dir->path());
     QVERIFY2(window.StartUpError().startsWith(report.arg(path)), qPrintable(window.StartUpError()));
     QVERIFY(!window.findChild<QTimer *>()->isActive());
@@ -258,9 +263,9 @@ void FrmOrvikSettingsTest::descriptionSetFromCodeStaysLoadable()
     const auto window = Open(IniFixture::Text());
     window->Row(4).TbxName->setText(QStringLiteral("6\" pipe \u03b1"));
     window->Row(5).TbxName->setText(QStringLiteral("two\r\nlines"));
-    QCOMPARE(SavedAfterClose(*window), IniFixture::Text({{4, "\"6' pipe ?\",0,0,0,0,1,0,0"},
-                                                         {5, "\"two  lines\",0,0,0,0,1,0,0"}}));
-    const auto again = std::make_unique<FrmOrvik>([this] { return m_now; }, m_dir->path());
+    QCOMPARE(SavedAfterClose(*window),
+        IniFixture::Text({{4, "\"6' pipe ?\",0,0,0,0,1,0,0"}, {5, "\"two  lines\",0,0,0,0,1,0,0"}}));
+    const auto again = std::make_unique<FrmOrvik>([this] { return m_now; }, m_dir->path(), LoopbackEndpoints());
     QVERIFY(again->StartUpError().isEmpty());
 }
 

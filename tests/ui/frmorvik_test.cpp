@@ -4,6 +4,7 @@
 #include "spinner.h"
 
 #include "../support/inifixture.h"
+#include "../support/loopback.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -68,7 +69,7 @@ void FrmOrvikTest::init()
 {
     m_now = {7, 30, 5};
     QVERIFY(IniFixture::Write(m_dir.path(), IniFixture::Text()));
-    m_window = std::make_unique<FrmOrvik>([this] { return m_now; }, m_dir.path());
+    m_window = std::make_unique<FrmOrvik>([this] { return m_now; }, m_dir.path(), LoopbackEndpoints());
     QVERIFY(m_window->StartUpError().isEmpty());
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));

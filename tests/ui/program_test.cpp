@@ -1,10 +1,14 @@
 #include "frmorvik.h"
+#include "frmtcpclient.h"
 #include "program.h"
 
+#include "../support/fakecontroller.h"
 #include "../support/inifixture.h"
+#include "../support/loopback.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -44,6 +48,7 @@ private slots:
     void init();
 
     void closeSavesAndExitsZero();
+    void closeWhileConnectedClosesLinkAndExitsZero();
     void failedLoadReportsAndExitsNonZero();
     void failedSaveReportsAndExitsNonZero();
 
@@ -64,14 +69,35 @@ void ProgramTest::closeSavesAndExitsZero()
     const QByteArray file = IniFixture::Text({{1, "\"Porch lamp\",420,480,1080,1380,0,30,70"}});
     QVERIFY(IniFixture::Write(m_dir->path(), file + "left over"));
     CloseSoon();
-    QCOMPARE(RunProgram(Noon, m_dir->path(), m_report), 0);
+    QCOMPARE(RunProgram(Noon, m_dir->path(), LoopbackEndpoints(), m_report), 0);
     QCOMPARE(m_reports, QStringList());
     QCOMPARE(IniFixture::Read(m_dir->path()), file);
 }
 
+void ProgramTest::closeWhileConnectedClosesLinkAndExitsZero()
+{
+    const QByteArray file = IniFixture::Text({{2, "\"Hall\",390,450,1020,1410,0,30,70"}});
+    QVERIFY(IniFixture::Write(m_dir->path(), file));
+    FakeController controller;
+    bool wasConnected = false;
+    CloseSoon([&] {
+        FrmTcpClient *link = nullptr;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (auto *schedule = qobject_cast<FrmOrvik *>(window))
+                link = schedule->LinkWindow();
+        link->ButtConnectByLan->click();
+        wasConnected = QTest::qWaitFor([&] { return link->Connected() && !controller.received.isEmpty(); }, 5000);
+    });
+    QCOMPARE(RunProgram(Noon, m_dir->path(), LoopbackEndpoints(controller.Port()), m_report), 0);
+    QVERIFY(wasConnected);
+    QTRY_COMPARE(controller.disconnections, 1);
+    QCOMPARE(IniFixture::Read(m_dir->path()), file);
+    QCOMPARE(m_reports, QStringList());
+}
+
 void ProgramTest::failedLoadReportsAndExitsNonZero()
 {
-    QCOMPARE(RunProgram(Noon, m_dir->path(), m_report), 1);
+    QCOMPARE(RunProgram(Noon, m_dir->path(), LoopbackEndpoints(), m_report), 1);
     QCOMPARE(m_reports.size(), 1);
     QVERIFY(m_reports.first().startsWith("Error 53, File not found reading " + IniFixture::PathIn(m_dir->path())));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
@@ -84,7 +110,7 @@ void ProgramTest::failedSaveReportsAndExitsNonZero()
         QFile::remove(IniFixture::PathIn(m_dir->path()));
         QDir(m_dir->path()).mkpath(QStringLiteral("Timers.Ini/kept"));
     });
-    QCOMPARE(RunProgram(Noon, m_dir->path(), m_report), 1);
+    QCOMPARE(RunProgram(Noon, m_dir->path(), LoopbackEndpoints(), m_report), 1);
     QCOMPARE(m_reports.size(), 1);
     QVERIFY(m_reports.first().startsWith("Error 75, Path/File access error writing "));
 }

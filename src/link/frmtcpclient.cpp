@@ -1,0 +1,190 @@
+#include "frmtcpclient.h"
+
+#include "answertext.h"
+#include "layout.h"
+#include "linksocket.h"
+#include "wrappingbutton.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace {
+
+// The window's outer size leaves no room for a title bar over the error
+// row (it ends at 1245), so that width is the client area's, and its height
+// keeps a margin of 120 below the error row.
+constexpr int ClientWidth = 9945;
+constexpr int ClientHeight = 1245 + 120;
+
+// A huge answer is cut for showing; its length is shown whole.
+constexpr std::size_t MaxShown = 4096;
+
+QString StateText(int code)
+{
+    static const char *const Texts[] = {"Closed", "Open", "Listening", "Connection Pending", "Resolving Host",
+        "Host resolved", "Connecting", "Connected", "Peer is closing", "Error"};
+    return code >= 0 && code < int(std::size(Texts)) ? QString::fromLatin1(Texts[code]) : QStringLiteral("Unknown");
+}
+
+} // namespace
+
+FrmTcpClient::FrmTcpClient(const LinkEndpoints &endpoints, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_endpoints(endpoints)
+{
+    setWindowTitle(QStringLiteral("TCP-Client"));
+    setFixedSize(Twips(ClientWidth), Twips(ClientHeight));
+    move(Twips(390), Twips(2160));
+
+    TcpClient = new LinkSocket(endpoints.Port, this);
+    connect(TcpClient, &LinkSocket::DataArrival, this, &FrmTcpClient::DataArrival);
+    connect(TcpClient, &LinkSocket::Error, this, &FrmTcpClient::ShowError);
+
+    auto *received = new QLabel(QStringLiteral("Received Response"), this);
+    received->setGeometry(TwipsRect(120, 0, 2055, 255));
+    TbxMessageLength = AddTextBox(120, 240, 615, QStringLiteral("Len"), QStringLiteral("Received response length"));
+    TbxMessage = AddTextBox(840, 240, 8775, QStringLiteral("Message"), QStringLiteral("Received response"));
+
+    ButtConnectByLan = AddButton(120, 1215, QStringLiteral("Connect by LAN"));
+    ButtConnectByInternet = AddButton(1440, 975, QStringLiteral("Connect by Internet"));
+    ButtIpConnect = AddButton(2520, 975, QStringLiteral("ConnIP"));
+    ButtDisconnect = AddButton(3600, 975, QStringLiteral("Disconnect"));
+    connect(ButtConnectByLan, &QPushButton::clicked, this, &FrmTcpClient::ConnectByLan);
+    connect(ButtConnectByInternet, &QPushButton::clicked, this, &FrmTcpClient::ConnectByInternet);
+    connect(ButtIpConnect, &QPushButton::clicked, this, &FrmTcpClient::ConnectByInternet);
+    connect(ButtDisconnect, &QPushButton::clicked, this, &FrmTcpClient::ButtDisconnect_Click);
+
+    auto *state = new QLabel(QStringLiteral("State"), this);
+    state->setGeometry(TwipsRect(4800, 600, 375, 255));
+    TbxClientState = AddTextBox(5280, 600, 1575, QStringLiteral("Client State"), QStringLiteral("State"));
+    auto *error = new QLabel(QStringLiteral("Error"), this);
+    error->setGeometry(TwipsRect(4800, 960, 495, 255));
+    TbxError = AddTextBox(5280, 960, 4335, QStringLiteral("No Error"), QStringLiteral("Error"));
+    for (QLabel *label : {received, state, error})
+        label->setFont(ArialFont(8.25));
+
+    Timer_ShowStatus = new QTimer(this);
+    Timer_ShowStatus->setInterval(800);
+    connect(Timer_ShowStatus, &QTimer::timeout, this, &FrmTcpClient::ShowStatus);
+    TimerDisconnect = new QTimer(this);
+    TimerDisconnect->setInterval(3000);
+    connect(TimerDisconnect, &QTimer::timeout, this, [this] {
+        ButtDisconnect_Click();
+        TimerDisconnect->stop();
+    });
+
+    // Load.
+    Timer_ShowStatus->start();
+}
+
+bool FrmTcpClient::Connected() const
+{
+    return m_connected;
+}
+
+void FrmTcpClient::ButtDisconnect_Click()
+{
+    m_connected = false;
+    ButtConnectByLan->setEnabled(true);
+    ButtConnectByInternet->setEnabled(true);
+    ButtDisconnect->setEnabled(false);
+    TcpClient->Close();
+    TbxError->clear();
+    TbxMessage->clear();
+}
+
+void FrmTcpClient::ShowStatus()
+{
+    m_connected = false;
+    const int state = TcpClient->State();
+    TbxClientState->setText(StateText(state));
+    if (state == LinkSocket::StateConnected)
+        m_connected = true;
+    else if (state == LinkSocket::StatePeerClosing)
+        TcpClient->Close();
+}
+
+void FrmTcpClient::Unload()
+{
+    m_unloading = true;
+    Timer_ShowStatus->stop();
+    TimerDisconnect->stop();
+    m_connected = false;
+    TcpClient->Close();
+    close();
+}
+
+void FrmTcpClient::closeEvent(QCloseEvent *event)
+{
+    // Only the schedule window's shutdown closes this window.
+    if (m_unloading)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void FrmTcpClient::ConnectByLan()
+{
+    if (!PrepareConnect())
+        return;
+    TcpClient->SetRemoteHost(m_endpoints.LanHost);
+    TcpClient->SetRemotePort(m_endpoints.Port);
+    TcpClient->Connect();
+}
+
+void FrmTcpClient::ConnectByInternet()
+{
+    // The port stays what it was: the controller's, once a LAN connect has set it.
+    if (!PrepareConnect())
+        return;
+    TcpClient->SetRemoteHost(m_endpoints.InternetHost);
+    TcpClient->Connect();
+}
+
+bool FrmTcpClient::PrepareConnect()
+{
+    ButtDisconnect->setEnabled(true);
+    ButtConnectByInternet->setEnabled(false);
+    ButtConnectByLan->setEnabled(false);
+    return TcpClient->State() != LinkSocket::StateConnected;
+}
+
+void FrmTcpClient::DataArrival()
+{
+    const QByteArray received = TcpClient->GetData();
+    TbxMessageLength->setText(QString::number(received.size()));
+    TbxMessage->setText(QString::fromStdU16String(
+        AnswerText(std::string_view(received.constData(), std::size_t(received.size())), MaxShown)));
+    TbxMessage->setCursorPosition(0);
+    // Enabling a running timer leaves it running: a chatty controller cannot keep the link open.
+    if (!TimerDisconnect->isActive())
+        TimerDisconnect->start();
+}
+
+void FrmTcpClient::ShowError(
+    qint16 Number, const QString &Description, qint32, const QString &, const QString &HelpFile, qint32, bool)
+{
+    TbxError->setText(QString::number(Number) + Description + HelpFile);
+    TbxError->setCursorPosition(0);
+}
+
+QLineEdit *FrmTcpClient::AddTextBox(int left, int top, int width, const QString &text, const QString &name)
+{
+    // Written by the program only: an edit there would be lost without a word.
+    auto *box = new QLineEdit(text, this);
+    box->setGeometry(TwipsRect(left, top, width, 285));
+    box->setFont(ArialFont(8.25));
+    box->setReadOnly(true);
+    box->setAccessibleName(name);
+    return box;
+}
+
+QPushButton *FrmTcpClient::AddButton(int left, int width, const QString &text)
+{
+    auto *button = new WrappingButton(text, this);
+    button->setGeometry(TwipsRect(left, 600, width, 495));
+    button->setFont(ArialFont(8.25));
+    return button;
+}

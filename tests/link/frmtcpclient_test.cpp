@@ -1,0 +1,328 @@
+#include "frmtcpclient.h"
+#include "layout.h"
+#include "linksocket.h"
+
+#include "../support/fakecontroller.h"
+#include "../support/loopback.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+// Which of LAN, Internet and Disconnect are enabled; ConnIP always is.
+struct Buttons
+{
+    bool lan;
+    bool internet;
+    bool disconnect;
+    bool operator==(const Buttons &) const = default;
+};
+
+Buttons ButtonsOf(const FrmTcpClient &window)
+{
+    return {window.ButtConnectByLan->isEnabled(), window.ButtConnectByInternet->isEnabled(),
+        window.ButtDisconnect->isEnabled()};
+}
+
+constexpr Buttons Idle{true, true, false};
+constexpr Buttons Linking{false, false, true};
+
+QTimer *TimerWithInterval(QObject *window, int interval)
+{
+    for (QTimer *timer : window->findChildren<QTimer *>())
+        if (timer->interval() == interval)
+            return timer;
+    return nullptr;
+}
+
+char *toString(const Buttons &b)
+{
+    return QTest::toString(
+        QStringLiteral("lan %1 internet %2 disconnect %3").arg(b.lan).arg(b.internet).arg(b.disconnect));
+}
+
+} // namespace
+
+class FrmTcpClientTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void opens();
+    void userCannotClose();
+    void wholeExchange();
+    void laterAnswerReplacesEarlier();
+    void peerClosing();
+    void refusedConnection();
+    void connectWhileConnectedChangesOnlyButtons();
+    void disconnectWhileClosed();
+    void internetAfterLanUsesPort();
+    void placeholderHostFailsWithoutLookup();
+    void answersShownSafely_data();
+    void answersShownSafely();
+    void largeAnswerInPieces();
+
+private:
+    FrmTcpClient &Open(const LinkEndpoints &endpoints);
+    void WaitForState(const QString &text);
+
+    std::unique_ptr<FrmTcpClient> m_window;
+};
+
+void FrmTcpClientTest::cleanup()
+{
+    if (m_window)
+        m_window->Unload();
+    m_window.reset();
+}
+
+FrmTcpClient &FrmTcpClientTest::Open(const LinkEndpoints &endpoints)
+{
+    m_window = std::make_unique<FrmTcpClient>(endpoints);
+    m_window->show();
+    return *m_window;
+}
+
+void FrmTcpClientTest::WaitForState(const QString &text)
+{
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->TbxClientState->text(), text, 5000);
+}
+
+void FrmTcpClientTest::opens()
+{
+    FrmTcpClient &window = Open(LoopbackEndpoints(ClosedPort()));
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.windowTitle(), QStringLiteral("TCP-Client"));
+    QVERIFY(!(window.windowFlags()
+        & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QCOMPARE(window.minimumSize(), window.maximumSize());
+    QCOMPARE(window.TbxMessageLength->text(), QStringLiteral("Len"));
+    QCOMPARE(window.TbxMessage->text(), QStringLiteral("Message"));
+    QCOMPARE(window.TbxClientState->text(), QStringLiteral("Client State"));
+    QCOMPARE(window.TbxError->text(), QStringLiteral("No Error"));
+    QCOMPARE(window.ButtConnectByLan->geometry(), TwipsRect(120, 600, 1215, 495));
+    QCOMPARE(window.TbxError->geometry(), TwipsRect(5280, 960, 4335, 285));
+    QCOMPARE(ButtonsOf(window), (Buttons{true, true, true}));
+    QVERIFY(window.ButtIpConnect->isEnabled());
+    QVERIFY(!window.Connected());
+
+    // Every control shows whole.
+    for (const QWidget *child : window.findChildren<QWidget *>())
+        QVERIFY2(window.rect().contains(child->geometry()), qPrintable(child->accessibleName()));
+    for (const QLineEdit *box : window.findChildren<QLineEdit *>())
+        QVERIFY(!box->accessibleName().isEmpty());
+
+    // The poll runs from the start.
+    QVERIFY(TimerWithInterval(&window, 800)->isActive());
+    WaitForState(QStringLiteral("Closed"));
+}
+
+void FrmTcpClientTest::userCannotClose()
+{
+    FrmTcpClient &window = Open(LoopbackEndpoints(ClosedPort()));
+    QVERIFY(!window.close());
+    QVERIFY(window.isVisible());
+    window.Unload();
+    QVERIFY(!window.isVisible());
+}
+
+void FrmTcpClientTest::wholeExchange()
+{
+    FakeController controller;
+    FrmTcpClient &window = Open(LoopbackEndpoints(controller.Port()));
+
+    QTest::mouseClick(window.ButtConnectByLan, Qt::LeftButton);
+    QCOMPARE(ButtonsOf(window), Linking);
+    WaitForState(QStringLiteral("Connected"));
+    QVERIFY(window.Connected());
+    QCOMPARE(controller.connections, 1);
+
+    controller.Answer("HELLO");
+    QTRY_COMPARE(window.TbxMessage->text(), QStringLiteral("HELLO"));
+    QCOMPARE(window.TbxMessageLength->text(), QStringLiteral("5"));
+    QTimer *disconnect = TimerWithInterval(&window, 3000);
+    QVERIFY(disconnect->isActive());
+
+    // About three seconds after the answer the link closes by itself.
+    QTRY_COMPARE_WITH_TIMEOUT(controller.disconnections, 1, 6000);
+    QVERIFY(!disconnect->isActive());
+    QVERIFY(!window.Connected());
+    QCOMPARE(window.TbxMessage->text(), QString());
+    QCOMPARE(window.TbxError->text(), QString());
+    QCOMPARE(ButtonsOf(window), Idle);
+    QVERIFY(window.ButtIpConnect->isEnabled());
+    WaitForState(QStringLiteral("Closed"));
+}
+
+void FrmTcpClientTest::laterAnswerReplacesEarlier()
+{
+    FakeController controller;
+    FrmTcpClient &window = Open(LoopbackEndpoints(controller.Port()));
+    QTest::mouseClick(window.ButtConnectByLan, Qt::LeftButton);
+    QTRY_VERIFY(controller.Peer());
+    controller.Answer("first answer");
+    QTRY_COMPARE(window.TbxMessage->text(), QStringLiteral("first answer"));
+    controller.Answer("OK");
+    QTRY_COMPARE(window.TbxMessage->text(), QStringLiteral("OK"));
+    QCOMPARE(window.TbxMessageLength->text(), QStringLiteral("2"));
+}
+
+void FrmTcpClientTest::peerClosing()
+{
+    FakeController controller;
+    FrmTcpClient &window = Open(LoopbackEndpoints(controller.Port()));
+    QTest::mouseClick(window.ButtConnectByLan, Qt::LeftButton);
+    WaitForState(QStringLiteral("Connected"));
+
+    controller.Peer()->disconnectFromHost();
+    WaitForState(QStringLiteral("Peer is closing"));
+    QVERIFY(!window.Connected());
+    WaitForState(QStringLiteral("Closed"));
+    // The buttons wait for the user's Disconnect.
+    QCOMPARE(ButtonsOf(window), Linking);
+    QCOMPARE(window.TbxError->text(), QStringLiteral("No Error"));
+}
+
+void FrmTcpClientTest::refusedConnection()
+{
+    FrmTcpClient &window = Open(LoopbackEndpoints(ClosedPort()));
+    QSignalSpy errors(window.TcpClient, &LinkSocket::Error);
+    QTest::mouseClick(window.ButtConnectByLan, Qt::LeftButton);
+    QTRY_COMPARE(errors.count(), 1);
+    // Number and description run together; the empty help-file name adds nothing.
+    QCOMPARE(window.TbxError->text(), "10061" + errors.first().at(1).toString());
+    QVERIFY(!errors.first().at(1).toString().isEmpty());
+    WaitForState(QStringLiteral("Error"));
+    QCOMPARE(ButtonsOf(window), Linking);
+    QVERIFY(window.ButtIpConnect->isEnabled());
+
+    QTest::mouseClick(window.ButtDisconnect, Qt::LeftButton);
+    QCOMPARE(window.TbxError->text(), QString());
+    QCOMPARE(ButtonsOf(window), Idle);
+    window.ShowStatus();
+    QCOMPARE(window.TbxClientState->text(), QStringLiteral("Closed"));
+}
+
+void FrmTcpClientTest::connectWhileConnectedChangesOnlyButtons()
+{
+    FakeController controller;
+    FrmTcpClient &window = Open(LoopbackEndpoints(controller.Port()));
+    QTest::mouseClick(window.ButtConnectByLan, Qt::LeftButton);
+    WaitForState(QStringLiteral("Connected"));
+    QSignalSpy errors(window.TcpClient, &LinkSocket::Error);
+
+    for (QPushButton *button : {window.ButtIpConnect, window.ButtConnectByLan, window.ButtConnectByInternet}) {
+        // The user may have re-enabled the others by hand; only the buttons change.
+        window.ButtConnectByLan->setEnabled(true);
+        window.ButtConnectByInternet->setEnabled(true);
+        button->click();
+        QCOMPARE(ButtonsOf(window), Linking);
+    }
+    window.ShowStatus();
+    QVERIFY(window.Connected());
+    QCOMPARE(errors.count(), 0);
+    QCOMPARE(controller.connections, 1);
+}
+
+void FrmTcpClientTest::disconnectWhileClosed()
+{
+    FrmTcpClient &window = Open(LoopbackEndpoints(ClosedPort()));
+    QTest::mouseClick(window.ButtDisconnect, Qt::LeftButton);
+    QCOMPARE(window.TbxMessage->text(), QString());
+    QCOMPARE(window.TbxError->text(), QString());
+    QCOMPARE(window.TbxMessageLength->text(), QStringLiteral("Len"));
+    QCOMPARE(ButtonsOf(window), Idle);
+    QVERIFY(window.ButtIpConnect->isEnabled());
+    QCOMPARE(window.TcpClient->State(), int(LinkSocket::StateClosed));
+}
+
+void FrmTcpClientTest::internetAfterLanUsesPort()
+{
+    FakeController lan(QStringLiteral("127.0.0.1"));
+    FakeController internet(QStringLiteral("127.0.0.2"), quint16(lan.Port()));
+    QVERIFY(internet.IsListening());
+    FrmTcpClient &window = Open(LoopbackEndpoints(lan.Port()));
+
+    QTest::mouseClick(window.ButtConnectByLan, Qt::LeftButton);
+    WaitForState(QStringLiteral("Connected"));
+    QTest::mouseClick(window.ButtDisconnect, Qt::LeftButton);
+
+    window.ShowStatus();
+    for (QPushButton *button : {window.ButtConnectByInternet, window.ButtIpConnect}) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        WaitForState(QStringLiteral("Connected"));
+        QTest::mouseClick(window.ButtDisconnect, Qt::LeftButton);
+        window.ShowStatus();
+    }
+    QCOMPARE(lan.connections, 1);
+    QCOMPARE(internet.connections, 2);
+}
+
+void FrmTcpClientTest::placeholderHostFailsWithoutLookup()
+{
+    FrmTcpClient &window = Open({QStringLiteral("127.0.0.1"), QStringLiteral("Fill in yours"), ClosedPort()});
+    QTest::mouseClick(window.ButtConnectByInternet, Qt::LeftButton);
+    // Straight away: no lookup was started, so none has to fail first.
+    QVERIFY2(
+        window.TbxError->text().startsWith(QStringLiteral("11001Host not found")), qPrintable(window.TbxError->text()));
+    window.ShowStatus();
+    QCOMPARE(window.TbxClientState->text(), QStringLiteral("Error"));
+}
+
+void FrmTcpClientTest::answersShownSafely_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("control bytes are shown, not obeyed")
+        << QByteArray("a\0b\r\n\tc\x1b[2J\x7f", 12) << QStringLiteral("a␀b␍␊␉c␛[2J␡");
+    QTest::newRow("8-bit text in the code page") << QByteArray("caf\xe9 \x80\x81") << QStringLiteral("café €�");
+}
+
+void FrmTcpClientTest::answersShownSafely()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(QString, shown);
+    FakeController controller;
+    FrmTcpClient &window = Open(LoopbackEndpoints(controller.Port()));
+    QTest::mouseClick(window.ButtConnectByLan, Qt::LeftButton);
+    QTRY_VERIFY(controller.Peer());
+    controller.Answer(answer);
+    QTRY_COMPARE(window.TbxMessage->text(), shown);
+    QCOMPARE(window.TbxMessageLength->text(), QString::number(answer.size()));
+}
+
+void FrmTcpClientTest::largeAnswerInPieces()
+{
+    FakeController controller;
+    FrmTcpClient &window = Open(LoopbackEndpoints(controller.Port()));
+    QTest::mouseClick(window.ButtConnectByLan, Qt::LeftButton);
+    QTRY_VERIFY(controller.Peer());
+
+    // Each arrival shows the length of what it fetched; together they are the whole answer.
+    qint64 total = 0;
+    int arrivals = 0;
+    int longestShown = 0;
+    connect(window.TcpClient, &LinkSocket::DataArrival, this, [&] {
+        ++arrivals;
+        total += window.TbxMessageLength->text().toLongLong();
+        longestShown = std::max(longestShown, int(window.TbxMessage->text().size()));
+    });
+    const QByteArray answer(4 * 1024 * 1024, 'x');
+    controller.Answer(answer);
+    QTRY_COMPARE_WITH_TIMEOUT(total, qint64(answer.size()), 20000);
+    QVERIFY(arrivals > 1);
+    QVERIFY(longestShown <= 4096);
+    QVERIFY(window.TbxMessage->text().endsWith(QChar(0x2026)));
+}
+
+QTEST_MAIN(FrmTcpClientTest)
+#include "frmtcpclient_test.moc"

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QHostAddress>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+// A controller for tests: listens on a loopback address and keeps what its
+// latest peer sent. Port 0 takes a free port.
+class FakeController : public QObject
+{
+public:
+    explicit FakeController(const QString &address = QStringLiteral("127.0.0.1"), quint16 port = 0)
+    {
+        m_server.listen(QHostAddress(address), port);
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *peer = m_server.nextPendingConnection()) {
+                ++connections;
+                m_peer = peer;
+                connect(peer, &QTcpSocket::readyRead, this, [this, peer] { received += peer->readAll(); });
+                connect(peer, &QTcpSocket::disconnected, this, [this] { ++disconnections; });
+            }
+        });
+    }
+
+    bool IsListening() const { return m_server.isListening(); }
+    int Port() const { return m_server.serverPort(); }
+    QTcpSocket *Peer() const { return m_peer; }
+
+    void Answer(const QByteArray &answer)
+    {
+        m_peer->write(answer);
+        m_peer->flush();
+    }
+
+    QByteArray received;
+    int connections = 0;
+    int disconnections = 0;
+
+private:
+    QTcpServer m_server;
+    QPointer<QTcpSocket> m_peer;
+};
+
+// A port on which nothing listens: taken free, then let go.
+inline int ClosedPort()
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost, 0);
+    return server.serverPort();
+}
