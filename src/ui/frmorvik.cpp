@@ -250,6 +250,6 @@ void FrmOrvik::UnloadLinkWindow()
 
 void FrmOrvik::SendMessageIfConnected()
 {
-    if (m_link->Connected())
+    if (m_link && m_link->Connected())
         m_link->TcpClient->SendData(m_message);
 }
