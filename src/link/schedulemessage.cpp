@@ -13,9 +13,6 @@ void AppendRecord(std::string &message, int i, int on, int off)
     message += ' ';
 }
 
-constexpr int MarkerOn = 9999;
-constexpr int MarkerOff = 8888;
-
 } // namespace
 
 void MakeMessage(const ChanTable &table, std::string &message)
