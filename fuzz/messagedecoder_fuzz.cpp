@@ -1,0 +1,35 @@
+// Any bytes decode into whole records and a short left-over, each record
+// either well formed or named malformed with a reason, and describable.
+#include "messagedecoder.h"
+#include "schedulemessage.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+void Check(bool holds)
+{
+    if (!holds)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char *>(data), size);
+    const DecodedMessage decoded = DecodeMessage(text);
+    Check(decoded.LeftOver.size() < MessageRecordLength);
+    Check(decoded.Records.size() * MessageRecordLength + decoded.LeftOver.size() == size);
+    for (const DecodedRecord &record : decoded.Records) {
+        const bool malformed = record.What == DecodedRecord::Kind::Malformed;
+        Check(malformed != record.Problem.empty());
+        if (!malformed)
+            Check(record.Channel() >= 1 && record.Channel() <= ChanCount);
+        if (record.What == DecodedRecord::Kind::Window)
+            Check(record.On <= LastMinute && record.Off <= LastMinute);
+        Check(!DescribeRecord(record).empty());
+    }
+    return 0;
+}
