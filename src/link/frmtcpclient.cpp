@@ -172,13 +172,7 @@ void FrmTcpClient::ShowError(
 
 QLineEdit *FrmTcpClient::AddTextBox(int left, int top, int width, const QString &text, const QString &name)
 {
-    // Written by the program only: an edit there would be lost without a word.
-    auto *box = new QLineEdit(text, this);
-    box->setGeometry(TwipsRect(left, top, width, 285));
-    box->setFont(ArialFont(8.25));
-    box->setReadOnly(true);
-    box->setAccessibleName(name);
-    return box;
+    return ReadOnlyBox(this, text, TwipsRect(left, top, width, 285), ArialFont(8.25), name);
 }
 
 QPushButton *FrmTcpClient::AddButton(int left, int width, const QString &text)

@@ -38,6 +38,7 @@ ChanRow::ChanRow(int i, Chan &chan, QWidget *parent)
     LblChan->setGeometry(TwipsRect(120, TextTop, 615, 255));
     LblChan->setFont(ArialFont(8.25));
 
+    // The description is the user's: the one box that takes edits.
     TbxName = AddTextBox(840, 2895, QStringLiteral("Omschrijving"), QStringLiteral("description"));
     TbxName->setReadOnly(false);
     // A description is stored between double quotes on one line of the
@@ -142,16 +143,9 @@ QString ChanRow::AccessibleName(const QString &what) const
     return QStringLiteral("Channel %1 %2").arg(m_i).arg(what);
 }
 
-// Every box but the description is written by the program and read by nothing,
-// so it is read-only: an edit there would be lost without a word.
 QLineEdit *ChanRow::AddTextBox(int left, int width, const QString &text, const QString &what)
 {
-    auto *box = new QLineEdit(text, this);
-    box->setGeometry(TwipsRect(left, TextTop, width, TextHeight));
-    box->setFont(ArialFont(8.25));
-    box->setReadOnly(true);
-    box->setAccessibleName(AccessibleName(what));
-    return box;
+    return ReadOnlyBox(this, text, TwipsRect(left, TextTop, width, TextHeight), ArialFont(8.25), AccessibleName(what));
 }
 
 Spinner *ChanRow::AddSpinner(int left, int high, const QString &what)

@@ -151,14 +151,10 @@ void FrmOrvik::closeEvent(QCloseEvent *event)
 void FrmOrvik::BuildFixedControls()
 {
     const auto addBigBox = [this](const QString &text, int left, int width, const QString &name) {
-        auto *box = new QLineEdit(text, this);
-        box->setGeometry(TwipsRect(left, 9240, width, 525));
-        box->setFont(ArialFont(18, true));
-        box->setReadOnly(true);
+        QLineEdit *box = ReadOnlyBox(this, text, TwipsRect(left, 9240, width, 525), ArialFont(18, true), name);
         // A line edit pads its text by two pixels a side inside the frame; the
         // clock text needs those pixels to show whole in its box.
         box->setTextMargins(-2, 0, -2, 0);
-        box->setAccessibleName(name);
         return box;
     };
     TbxCurrentTime = addBigBox(QStringLiteral("Tijd"), 3960, 1455, QStringLiteral("Current time"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QLineEdit>
 #include <QRect>
 
 // Layout is given in twips; at 96 dots per inch fifteen make one pixel.
@@ -22,4 +23,17 @@ inline QFont ArialFont(qreal points, bool bold = false)
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
+}
+
+// A text box that the program writes and nothing reads, so it is read-only:
+// an edit there would be lost without a word.
+inline QLineEdit *ReadOnlyBox(
+    QWidget *parent, const QString &text, const QRect &geometry, const QFont &font, const QString &name)
+{
+    auto *box = new QLineEdit(text, parent);
+    box->setGeometry(geometry);
+    box->setFont(font);
+    box->setReadOnly(true);
+    box->setAccessibleName(name);
+    return box;
 }
