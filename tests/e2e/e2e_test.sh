@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# The real program against the controller simulator, as a user would drive it:
+# under Xvfb with a window manager, connected by a pointer click on
+# "Connect by LAN", closed by the window manager's close request.
+#
+# e2e_test.sh PROGRAM SIMULATOR TIMERS_INI EXPECTED_TABLE
+set -euo pipefail
+program=$(readlink -f "$1") simulator=$(readlink -f "$2") ini=$(readlink -f "$3") expected=$(readlink -f "$4")
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*"
+    echo "--- the simulator said:"
+    cat "$work/simulator.log"
+    echo "--- the program said:"
+    cat "$work/program.log" 2>/dev/null || true
+    exit 1
+}
+# Waits up to $1 seconds for the command after it to succeed.
+wait_for() {
+    local seconds=$1; shift
+    for _ in $(seq $((seconds * 10))); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
+    return 1
+}
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+pids+=($!)
+wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=:$(cat "$work/display") QT_QPA_PLATFORM=xcb
+openbox >/dev/null 2>&1 &
+pids+=($!)
+wait_for 10 wmctrl -m || fail "the window manager did not start"
+
+"$simulator" --answer "OK" >"$work/simulator.log" 2>&1 &
+pids+=($!)
+wait_for 10 grep -q "^Listening" "$work/simulator.log" || fail "the simulator did not listen"
+
+mkdir "$work/run"
+cp "$ini" "$work/run/Timers.Ini"
+(cd "$work/run" && exec "$program") >"$work/program.log" 2>&1 &
+program_pid=$!
+pids+=($program_pid)
+
+link=""
+find_link() { link=$(xdotool search --onlyvisible --name '^TCP-Client$' | head -n 1); [ -n "$link" ]; }
+wait_for 20 find_link || fail "the link window did not open"
+wait_for 20 xdotool search --onlyvisible --name '^Timers$' || fail "the schedule window did not open"
+
+# "Connect by LAN" is at 120, 600 twips, 1215 x 495: its middle is 45, 57 px into the window.
+eval "$(xwininfo -id "$link" | awk '/Absolute upper-left X/ {print "x=" $NF} /Absolute upper-left Y/ {print "y=" $NF}')"
+xdotool mousemove $((x + 45)) $((y + 57)) click 1
+
+wait_for 10 grep -q "^-- connection from 127.0.0.1" "$work/simulator.log" || fail "the click did not connect"
+wait_for 10 grep -q "^-- message of" "$work/simulator.log" || fail "no message arrived"
+# The first message, as the simulator decoded it, is the one the file implies.
+awk '/^-- message of/ {n++} n == 1' "$work/simulator.log" >"$work/first-message"
+diff -u "$expected" "$work/first-message" || fail "the message is not the one Timers.Ini implies"
+
+# The answer "OK" closes the link about three seconds later.
+wait_for 8 grep -q "closed the connection" "$work/simulator.log" || fail "the link did not close after the answer"
+
+wmctrl -F -c Timers
+wait_for 10 bash -c "! kill -0 $program_pid" || fail "the program did not end when its window closed"
+status=0
+wait "$program_pid" || status=$?
+[ "$status" -eq 0 ] || { cat "$work/program.log"; fail "the program ended with status $status"; }
+cmp "$ini" "$work/run/Timers.Ini" || fail "closing changed Timers.Ini"
+echo "1 passed, 0 failed"

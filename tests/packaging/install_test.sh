@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# What `cmake --install` puts in place, and that a desktop-menu start runs
+# the program in the user's data folder with the starter schedule.
+#
+# install_test.sh BUILD_DIR
+set -euo pipefail
+build=$(readlink -f "$1")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+prefix=$work/usr
+cmake --install "$build" --prefix "$prefix" >/dev/null
+for file in bin/timers bin/timers-controller bin/timers-start share/timers/Timers.Ini \
+    share/applications/timers.desktop share/icons/hicolor/scalable/apps/timers.svg; do
+    [ -e "$prefix/$file" ] || fail "$file is not installed"
+done
+if command -v desktop-file-validate >/dev/null; then
+    desktop-file-validate "$prefix/share/applications/timers.desktop" || fail "the desktop entry is not valid"
+fi
+"$prefix/bin/timers-controller" --help | grep -q -- "--answer" || fail "timers-controller --help"
+
+# The desktop entry's command, as a menu runs it: from the home folder, with the installed programs on PATH.
+command=$(sed -n 's/^Exec=//p' "$prefix/share/applications/timers.desktop")
+home=$work/home
+mkdir -p "$home"
+start() {
+    (cd "$home" && HOME=$home XDG_DATA_HOME= PATH="$prefix/bin:$PATH" QT_QPA_PLATFORM=offscreen \
+        timeout 3 sh -c "$command") || [ $? -eq 124 ] || fail "the program did not keep running"
+}
+start
+folder=$home/.local/share/timers
+cmp "$prefix/share/timers/Timers.Ini" "$folder/Timers.Ini" || fail "the starter file is not in $folder"
+[ ! -e "$home/Timers.Ini" ] || fail "the program ran in the home folder"
+
+# Later starts keep the user's own schedule.
+sed -i 's/"Porch lamp"/"Front door"/' "$folder/Timers.Ini"
+start
+grep -q '"Front door"' "$folder/Timers.Ini" || fail "a later start replaced the user's file"
+echo "1 passed, 0 failed"
