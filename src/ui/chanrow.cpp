@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 
+#include <limits>
+
 namespace {
 
 // Tops inside the row's frame.
@@ -44,6 +46,9 @@ ChanRow::ChanRow(int i, Chan &chan, QWidget *parent)
     // A description is stored between double quotes on one line of the
     // settings file, so neither a quote nor a line break may enter it.
     TbxName->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^\"\\r\\n]*")), TbxName));
+    // A line edit cuts its text at 32767 characters; a longer description
+    // read from the file must be saved whole.
+    TbxName->setMaxLength(std::numeric_limits<int>::max());
     TbxAan1 = AddTextBox(3840, 735, QStringLiteral("Aan-1"), QStringLiteral("first on-time"));
     ScrAan1 = AddSpinner(4560, LastMinute, QStringLiteral("first on-time spinner"));
     TbxUit1 = AddTextBox(4920, 735, QStringLiteral("Uit-1"), QStringLiteral("first off-time"));

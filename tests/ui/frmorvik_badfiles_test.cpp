@@ -1,0 +1,174 @@
+#include "chanrow.h"
+#include "frmorvik.h"
+
+#include "../support/inifixture.h"
+#include "../support/loopback.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+// Whatever "Timers.Ini" holds, start-up either loads it as the reader's rules
+// say or stops with the report, and leaves the file as it was.
+class FrmOrvikBadFilesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startUp_data();
+    void startUp();
+    void longDescriptionIsSavedWhole();
+    void unreadableFile();
+    void leftoverTemporaryFileIsIgnored();
+};
+
+namespace {
+
+QByteArray Sixteen(const QByteArray &record, const QByteArray &end)
+{
+    QByteArray text;
+    for (int i = 0; i < 16; ++i)
+        text += record + end;
+    return text;
+}
+
+const QByteArray Record = IniFixture::DefaultRecord;
+
+} // namespace
+
+void FrmOrvikBadFilesTest::startUp_data()
+{
+    // report: how the report starts, empty for a file that loads; name: row 1's description then.
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<QString>("name");
+
+    const QString at = QStringLiteral(" in %1 at record ");
+    const auto first = [](const QByteArray &record) { return IniFixture::Text({{1, record}}); };
+
+    QTest::newRow("CR only") << Sixteen(Record, "\r") << QString() << "Omschrijving";
+    QTest::newRow("LF only") << Sixteen(Record, "\n") << QString() << "Omschrijving";
+    QTest::newRow("no final line end") << IniFixture::Text().chopped(2) << QString() << "Omschrijving";
+    // The mark is no space, so the first description is the unquoted text up to the comma.
+    QTest::newRow("a UTF-8 byte-order mark")
+        << "\xEF\xBB\xBF" + IniFixture::Text() << QString() << QStringLiteral("ï»¿\"Omschrijving\"");
+    QTest::newRow("a NUL in a description")
+        << first(QByteArray("\"a\0b\",0,0,0,0,1,0,0", 19)) << QString() << QStringLiteral("a") + QChar(0) + "b";
+    QTest::newRow("a NUL in a number") << first(QByteArray("\"x\",0\0,0,0,0,1,0,0", 18))
+                                       << "Error 13, Type mismatch" + at + "1, field 2" << QString();
+    QTest::newRow("a file of NULs") << QByteArray(4096, '\0') << "Error 62, Input past end of file" + at + "1, field 2"
+                                    << QString();
+    // The description runs to the next quote, the next line's, and the rest of that text is dropped.
+    QTest::newRow("an unclosed quote takes in the next line")
+        << "\"Porch lamp,420,480\r\n" + IniFixture::Text() << QString() << "Porch lamp,420,480\r\n";
+    QTest::newRow("an unclosed quote at the end")
+        << IniFixture::Text({{16, "\"Spare 4,0,0,0,0,1,0,0"}})
+        << "Error 62, Input past end of file" + at + "16, field 2" << QString();
+    QTest::newRow("a description of 100,000 characters")
+        << first("\"" + QByteArray(100000, 'd') + "\",0,0,0,0,1,0,0") << QString() << QString(100000, 'd');
+    QTest::newRow("100,000 records") << IniFixture::Text() + QByteArray(Record + "\r\n").repeated(100000 - 16)
+                                     << QString() << "Omschrijving";
+    QTest::newRow("a 10 MB line") << QByteArray(10 * 1024 * 1024, 'x') + "\r\n" + IniFixture::Text()
+                                  << "Error 13, Type mismatch" + at + "1, field 2" << QString();
+    QTest::newRow("signs, spaces and leading zeros")
+        << first("\"x\", +0420 ,-0001, 00600 ,+1439,  01 ,+000,  -0") << QString() << "x";
+    QTest::newRow("the lowest time") << first("\"x\",-1,0,0,0,1,0,0") << QString() << "x";
+    QTest::newRow("just below it") << first("\"x\",-2,0,0,0,1,0,0")
+                                   << "Error 380, Invalid property value" + at + "1, field 2" << QString();
+    QTest::newRow("the highest time") << first("\"x\",0,0,0,1439,1,0,0") << QString() << "x";
+    QTest::newRow("just above it") << first("\"x\",0,0,0,1440,1,0,0")
+                                   << "Error 380, Invalid property value" + at + "1, field 5" << QString();
+    QTest::newRow("the top of 16 bits") << first("\"x\",32767,0,0,0,1,0,0")
+                                        << "Error 380, Invalid property value" + at + "1, field 2" << QString();
+    QTest::newRow("just past 16 bits") << first("\"x\",32768,0,0,0,1,0,0") << "Error 6, Overflow" + at + "1, field 2"
+                                       << QString();
+    QTest::newRow("just below 16 bits") << first("\"x\",-32769,0,0,0,1,0,0") << "Error 6, Overflow" + at + "1, field 2"
+                                        << QString();
+    QTest::newRow("the ends of 32 bits") << first("\"x\",0,0,0,0,-2147483648,0,0")
+            + first("\"x\",0,0,0,0,2147483647,0,0")
+                                         << QString() << "x";
+    QTest::newRow("just past 32 bits") << first("\"x\",0,0,0,0,-2147483649,0,0")
+                                       << "Error 6, Overflow" + at + "1, field 6" << QString();
+    QTest::newRow("the highest threshold") << first("\"x\",0,0,0,0,1,100,100") << QString() << "x";
+    QTest::newRow("just above it") << first("\"x\",0,0,0,0,1,0,101")
+                                   << "Error 380, Invalid property value" + at + "1, field 8" << QString();
+    QTest::newRow("the top of 8 bits") << first("\"x\",0,0,0,0,1,255,0")
+                                       << "Error 380, Invalid property value" + at + "1, field 7" << QString();
+    QTest::newRow("just past 8 bits") << first("\"x\",0,0,0,0,1,256,0") << "Error 6, Overflow" + at + "1, field 7"
+                                      << QString();
+}
+
+void FrmOrvikBadFilesTest::startUp()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, report);
+    QFETCH(QString, name);
+
+    QTemporaryDir dir;
+    QVERIFY(IniFixture::Write(dir.path(), file));
+    FrmOrvik window([] { return ClockTime{12, 0, 0}; }, dir.path(), LoopbackEndpoints());
+    if (report.isEmpty()) {
+        QVERIFY2(window.StartUpError().isEmpty(), qPrintable(window.StartUpError()));
+        QCOMPARE(window.Row(1).TbxName->text(), name);
+    } else {
+        QVERIFY2(window.StartUpError().startsWith(report.arg(IniFixture::PathIn(dir.path()))),
+            qPrintable(window.StartUpError().left(300)));
+        window.close();
+    }
+    QVERIFY(IniFixture::Read(dir.path()) == file);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"Timers.Ini"});
+}
+
+void FrmOrvikBadFilesTest::longDescriptionIsSavedWhole()
+{
+    QTemporaryDir dir;
+    const QByteArray file = IniFixture::Text({{3, "\"" + QByteArray(100000, 'd') + "\",0,0,0,0,1,0,0"}});
+    QVERIFY(IniFixture::Write(dir.path(), file));
+    {
+        FrmOrvik window([] { return ClockTime{}; }, dir.path(), LoopbackEndpoints());
+        QVERIFY(window.StartUpError().isEmpty());
+        window.close();
+        QVERIFY(window.SaveError().isEmpty());
+    }
+    QVERIFY(IniFixture::Read(dir.path()) == file);
+}
+
+void FrmOrvikBadFilesTest::unreadableFile()
+{
+    if (geteuid() == 0)
+        QSKIP("root reads any file");
+    QTemporaryDir dir;
+    QVERIFY(IniFixture::Write(dir.path(), IniFixture::Text()));
+    QVERIFY(QFile::setPermissions(IniFixture::PathIn(dir.path()), QFile::WriteOwner));
+    FrmOrvik window([] { return ClockTime{}; }, dir.path(), LoopbackEndpoints());
+    QVERIFY2(window.StartUpError().startsWith("Error 70, Permission denied"), qPrintable(window.StartUpError()));
+    window.close();
+    QVERIFY(QFile::setPermissions(IniFixture::PathIn(dir.path()), QFile::ReadOwner | QFile::WriteOwner));
+    QCOMPARE(IniFixture::Read(dir.path()), IniFixture::Text());
+}
+
+void FrmOrvikBadFilesTest::leftoverTemporaryFileIsIgnored()
+{
+    // What a save killed before it put the new file in place leaves beside the old one.
+    QTemporaryDir dir;
+    const QByteArray file = IniFixture::Text({{1, "\"Porch lamp\",420,480,1080,1380,0,30,70"}});
+    QVERIFY(IniFixture::Write(dir.path(), file));
+    QFile leftover(QDir(dir.path()).filePath(QStringLiteral("Timers.Ini.aB3xYz")));
+    QVERIFY(leftover.open(QIODevice::WriteOnly));
+    leftover.write("\"half a sav");
+    leftover.close();
+
+    {
+        FrmOrvik window([] { return ClockTime{}; }, dir.path(), LoopbackEndpoints());
+        QVERIFY(window.StartUpError().isEmpty());
+        QCOMPARE(window.Row(1).TbxName->text(), QStringLiteral("Porch lamp"));
+        window.close();
+    }
+    QCOMPARE(IniFixture::Read(dir.path()), file);
+}
+
+QTEST_MAIN(FrmOrvikBadFilesTest)
+#include "frmorvik_badfiles_test.moc"
