@@ -34,6 +34,7 @@ private slots:
     void connectWhileNotClosedIsRefused();
     void closeOfClosedDoesNothing();
     void sendWhileNotConnectedSendsNothing();
+    void queueStaysBoundedWhenPeerStopsReading();
 };
 
 void LinkSocketTest::connectsSendsAndFetches()
@@ -170,6 +171,33 @@ void LinkSocketTest::sendWhileNotConnectedSendsNothing()
     QCOMPARE(socket.State(), int(LinkSocket::StatePeerClosing));
     QCOMPARE(errors.count(), 0);
     QCOMPARE(controller.received, QByteArray());
+}
+
+void LinkSocketTest::queueStaysBoundedWhenPeerStopsReading()
+{
+    FakeController controller;
+    controller.reading = false;
+    LinkSocket socket(controller.Port());
+    socket.SetRemoteHost(QStringLiteral("127.0.0.1"));
+    socket.Connect();
+    QTRY_COMPARE(socket.State(), int(LinkSocket::StateConnected));
+    const QTcpSocket *tcp = socket.findChild<QTcpSocket *>();
+    const std::string message(544, '0');
+
+    // Once the kernel's buffers are full, sends queue up to the bound and no further.
+    qint64 queued = 0;
+    for (int k = 0; k < 100000 && queued < LinkSocket::MaxQueued; ++k) {
+        socket.SendData(message);
+        QCoreApplication::processEvents();
+        queued = tcp->bytesToWrite();
+    }
+    QVERIFY(queued >= LinkSocket::MaxQueued);
+    for (int k = 0; k < 1000; ++k) {
+        socket.SendData(message);
+        QCoreApplication::processEvents();
+        QVERIFY(tcp->bytesToWrite() <= LinkSocket::MaxQueued + qint64(message.size()));
+    }
+    QCOMPARE(socket.State(), int(LinkSocket::StateConnected));
 }
 
 QTEST_GUILESS_MAIN(LinkSocketTest)

@@ -5,6 +5,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <sys/socket.h>
+
 // A controller for tests: listens on a loopback address and keeps what its
 // latest peer sent. Port 0 takes a free port.
 class FakeController : public QObject
@@ -17,6 +19,11 @@ public:
             while (QTcpSocket *peer = m_server.nextPendingConnection()) {
                 ++connections;
                 m_peer = peer;
+                if (!reading) {
+                    // What is not read stays in the kernel's buffers, which fill.
+                    peer->setReadBufferSize(1);
+                    continue;
+                }
                 connect(peer, &QTcpSocket::readyRead, this, [this, peer] { received += peer->readAll(); });
                 connect(peer, &QTcpSocket::disconnected, this, [this] { ++disconnections; });
             }
@@ -33,6 +40,16 @@ public:
         m_peer->flush();
     }
 
+    // Resets the connection: the peer is sent a RST, not a FIN.
+    void Reset()
+    {
+        const linger abrupt{1, 0};
+        setsockopt(int(m_peer->socketDescriptor()), SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
+        m_peer->abort();
+    }
+
+    // Set before the peer connects: a controller that never reads.
+    bool reading = true;
     QByteArray received;
     int connections = 0;
     int disconnections = 0;
