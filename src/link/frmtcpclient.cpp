@@ -70,10 +70,7 @@ FrmTcpClient::FrmTcpClient(const LinkEndpoints &endpoints, QWidget *parent)
     connect(Timer_ShowStatus, &QTimer::timeout, this, &FrmTcpClient::ShowStatus);
     TimerDisconnect = new QTimer(this);
     TimerDisconnect->setInterval(3000);
-    connect(TimerDisconnect, &QTimer::timeout, this, [this] {
-        ButtDisconnect_Click();
-        TimerDisconnect->stop();
-    });
+    connect(TimerDisconnect, &QTimer::timeout, this, &FrmTcpClient::ButtDisconnect_Click);
 
     // Load.
     Timer_ShowStatus->start();
@@ -86,6 +83,9 @@ bool FrmTcpClient::Connected() const
 
 void FrmTcpClient::ButtDisconnect_Click()
 {
+    // An answer's countdown ends with its link: left running, it would close
+    // the next link the user opens before that link has had any answer.
+    TimerDisconnect->stop();
     m_connected = false;
     ButtConnectByLan->setEnabled(true);
     ButtConnectByInternet->setEnabled(true);

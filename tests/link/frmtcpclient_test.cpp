@@ -61,6 +61,7 @@ private slots:
     void userCannotClose();
     void wholeExchange();
     void laterAnswerReplacesEarlier();
+    void disconnectEndsTheAnswersCountdown();
     void peerClosing();
     void refusedConnection();
     void connectWhileConnectedChangesOnlyButtons();
@@ -174,6 +175,26 @@ void FrmTcpClientTest::laterAnswerReplacesEarlier()
     controller.Answer("OK");
     QTRY_COMPARE(window.TbxMessage->text(), QStringLiteral("OK"));
     QCOMPARE(window.TbxMessageLength->text(), QStringLiteral("2"));
+}
+
+void FrmTcpClientTest::disconnectEndsTheAnswersCountdown()
+{
+    FakeController controller;
+    FrmTcpClient &window = Open(LoopbackEndpoints(controller.Port()));
+    QTest::mouseClick(window.ButtConnectByLan, Qt::LeftButton);
+    QTRY_VERIFY(controller.Peer());
+    controller.Answer("OK");
+    QTRY_COMPARE(window.TbxMessage->text(), QStringLiteral("OK"));
+
+    // The user disconnects and connects again before the three seconds are up.
+    QTest::mouseClick(window.ButtDisconnect, Qt::LeftButton);
+    QVERIFY(!TimerWithInterval(&window, 3000)->isActive());
+    window.ShowStatus();
+    QTest::mouseClick(window.ButtConnectByLan, Qt::LeftButton);
+    WaitForState(QStringLiteral("Connected"));
+    // Nothing is counting down to close the new link.
+    QVERIFY(!TimerWithInterval(&window, 3000)->isActive());
+    QCOMPARE(controller.connections, 2);
 }
 
 void FrmTcpClientTest::peerClosing()

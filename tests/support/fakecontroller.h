@@ -19,13 +19,15 @@ public:
             while (QTcpSocket *peer = m_server.nextPendingConnection()) {
                 ++connections;
                 m_peer = peer;
-                if (!reading) {
+                connect(peer, &QTcpSocket::disconnected, this, [this, peer] {
+                    ++disconnections;
+                    peer->deleteLater();
+                });
+                if (reading)
+                    connect(peer, &QTcpSocket::readyRead, this, [this, peer] { received += peer->readAll(); });
+                else
                     // What is not read stays in the kernel's buffers, which fill.
                     peer->setReadBufferSize(1);
-                    continue;
-                }
-                connect(peer, &QTcpSocket::readyRead, this, [this, peer] { received += peer->readAll(); });
-                connect(peer, &QTcpSocket::disconnected, this, [this] { ++disconnections; });
             }
         });
     }
