@@ -34,6 +34,7 @@ FrmTcpClient::FrmTcpClient(const LinkEndpoints &endpoints, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_endpoints(endpoints)
 {
+    setFont(ArialFont(8.25));
     setWindowTitle(QStringLiteral("TCP-Client"));
     setFixedSize(Twips(ClientWidth), Twips(ClientHeight));
     move(Twips(390), Twips(2160));
@@ -62,8 +63,6 @@ FrmTcpClient::FrmTcpClient(const LinkEndpoints &endpoints, QWidget *parent)
     auto *error = new QLabel(QStringLiteral("Error"), this);
     error->setGeometry(TwipsRect(4800, 960, 495, 255));
     TbxError = AddTextBox(5280, 960, 4335, QStringLiteral("No Error"), QStringLiteral("Error"));
-    for (QLabel *label : {received, state, error})
-        label->setFont(ArialFont(8.25));
 
     Timer_ShowStatus = new QTimer(this);
     Timer_ShowStatus->setInterval(800);
@@ -172,13 +171,12 @@ void FrmTcpClient::ShowError(
 
 QLineEdit *FrmTcpClient::AddTextBox(int left, int top, int width, const QString &text, const QString &name)
 {
-    return ReadOnlyBox(this, text, TwipsRect(left, top, width, 285), ArialFont(8.25), name);
+    return ReadOnlyBox(this, text, TwipsRect(left, top, width, 285), name);
 }
 
 QPushButton *FrmTcpClient::AddButton(int left, int width, const QString &text)
 {
     auto *button = new WrappingButton(text, this);
     button->setGeometry(TwipsRect(left, 600, width, 495));
-    button->setFont(ArialFont(8.25));
     return button;
 }

@@ -38,7 +38,6 @@ ChanRow::ChanRow(int i, Chan &chan, QWidget *parent)
 
     LblChan = new QLabel(this);
     LblChan->setGeometry(TwipsRect(120, TextTop, 615, 255));
-    LblChan->setFont(ArialFont(8.25));
 
     // The description is the user's: the one box that takes edits.
     TbxName = AddTextBox(840, 2895, QStringLiteral("Omschrijving"), QStringLiteral("description"));
@@ -150,7 +149,7 @@ QString ChanRow::AccessibleName(const QString &what) const
 
 QLineEdit *ChanRow::AddTextBox(int left, int width, const QString &text, const QString &what)
 {
-    return ReadOnlyBox(this, text, TwipsRect(left, TextTop, width, TextHeight), ArialFont(8.25), AccessibleName(what));
+    return ReadOnlyBox(this, text, TwipsRect(left, TextTop, width, TextHeight), AccessibleName(what));
 }
 
 Spinner *ChanRow::AddSpinner(int left, int high, const QString &what)

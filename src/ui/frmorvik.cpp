@@ -10,6 +10,7 @@
 #include "timeformats.h"
 #include "windows1252.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
@@ -42,6 +43,7 @@ FrmOrvik::FrmOrvik(Clock clock, const QString &folder, const LinkEndpoints &endp
     , m_clock(std::move(clock))
     , m_iniFile(folder)
 {
+    setFont(ArialFont(8.25));
     setWindowTitle(QStringLiteral("Timers"));
     resize(Twips(ClientWidth), Twips(ClientHeight));
     BuildFixedControls();
@@ -151,7 +153,7 @@ void FrmOrvik::closeEvent(QCloseEvent *event)
 void FrmOrvik::BuildFixedControls()
 {
     const auto addBigBox = [this](const QString &text, int left, int width, const QString &name) {
-        QLineEdit *box = ReadOnlyBox(this, text, TwipsRect(left, 9240, width, 525), ArialFont(18, true), name);
+        QLineEdit *box = ReadOnlyBox(this, text, TwipsRect(left, 9240, width, 525), name, ArialFont(18, true));
         // A line edit pads its text by two pixels a side inside the frame; the
         // clock text needs those pixels to show whole in its box.
         box->setTextMargins(-2, 0, -2, 0);
@@ -161,18 +163,19 @@ void FrmOrvik::BuildFixedControls()
     TbxLicht = addBigBox(QStringLiteral("Licht"), 9840, 975, QStringLiteral("Light level"));
 
     // A width of 0 fits the label to its text.
-    const auto addLabel = [this](const QString &text, int left, int top, int width, const QFont &font) {
+    const auto addLabel = [this](const QString &text, int left, int top, int width) {
         auto *label = new QLabel(text, this);
-        label->setFont(font);
         label->setGeometry(TwipsRect(left, top, width, 255));
         if (width == 0)
             label->resize(label->sizeHint().width(), label->height());
+        return label;
     };
-    addLabel(QStringLiteral("Tijd Nu"), 3360, 9360, 495, ArialFont(8.25));
-    addLabel(QStringLiteral("Licht nivo"), 9000, 9360, 735, ArialFont(8.25));
+    addLabel(QStringLiteral("Tijd Nu"), 3360, 9360, 495);
+    addLabel(QStringLiteral("Licht nivo"), 9000, 9360, 735);
 
-    // Column headers; only the first has a width of its own.
-    addLabel(QStringLiteral("Channel"), 240, HeaderTop, 735, font());
+    // Column headers; only the first has a width of its own, and the
+    // system's default font.
+    addLabel(QStringLiteral("Channel"), 240, HeaderTop, 735)->setFont(QApplication::font());
     const struct
     {
         const char *text;
@@ -191,9 +194,8 @@ void FrmOrvik::BuildFixedControls()
         {"Uit", 11160},
         {"Nu Aan", 11880},
     };
-    const QFont headerFont = ArialFont(8.25);
     for (const auto &header : headers)
-        addLabel(QString::fromLatin1(header.text), header.left, HeaderTop, 0, headerFont);
+        addLabel(QString::fromLatin1(header.text), header.left, HeaderTop, 0);
 }
 
 void FrmOrvik::BuildRows()

@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QRect>
 
+#include <optional>
+
 // Layout is given in twips; at 96 dots per inch fifteen make one pixel.
 constexpr int Twips(int twips)
 {
@@ -16,6 +18,9 @@ constexpr QRect TwipsRect(int left, int top, int width, int height)
 }
 
 // Where Arial is missing, fontconfig gives Liberation Sans, which has its metrics.
+// Each window sets Arial 8.25 as its own font before it makes its controls,
+// which inherit it: a control made in another font would lay out its text
+// twice, and load a font the window does not show.
 inline QFont ArialFont(qreal points, bool bold = false)
 {
     QFont font(QStringLiteral("Arial"));
@@ -26,14 +31,18 @@ inline QFont ArialFont(qreal points, bool bold = false)
 }
 
 // A text box that the program writes and nothing reads, so it is read-only:
-// an edit there would be lost without a word.
-inline QLineEdit *ReadOnlyBox(
-    QWidget *parent, const QString &text, const QRect &geometry, const QFont &font, const QString &name)
+// an edit there would be lost without a word. It takes its parent's font
+// unless given one.
+inline QLineEdit *ReadOnlyBox(QWidget *parent, const QString &text, const QRect &geometry, const QString &name,
+    const std::optional<QFont> &font = std::nullopt)
 {
-    auto *box = new QLineEdit(text, parent);
+    auto *box = new QLineEdit(parent);
+    // The font before the text: a line edit lays its text out as soon as it is set.
+    if (font)
+        box->setFont(*font);
     box->setGeometry(geometry);
-    box->setFont(font);
     box->setReadOnly(true);
     box->setAccessibleName(name);
+    box->setText(text);
     return box;
 }
