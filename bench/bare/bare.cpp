@@ -1,0 +1,30 @@
+// The floor: a bare Qt program with the same two windows (outer sizes and
+// titles) and one label that shows the clock once a second, nothing else.
+#include <QApplication>
+#include <QLabel>
+#include <QTime>
+#include <QTimer>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+
+    QWidget schedule;
+    schedule.setWindowTitle(QStringLiteral("Timers"));
+    schedule.resize(835, 659);
+    auto *clock = new QLabel(&schedule);
+    clock->setGeometry(264, 616, 97, 35);
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, clock,
+        [clock] { clock->setText(QTime::currentTime().toString(QStringLiteral("hh:mm:ss"))); });
+    tick.start(1000);
+
+    QWidget link(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    link.setWindowTitle(QStringLiteral("TCP-Client"));
+    link.setFixedSize(663, 91);
+    link.move(26, 144);
+
+    link.show();
+    schedule.show();
+    return app.exec();
+}
