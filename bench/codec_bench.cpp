@@ -13,8 +13,8 @@ SettingsRecords FullRecords()
 {
     SettingsRecords records;
     for (int i = 1; i <= ChanCount; ++i)
-        records[std::size_t(i - 1)] = {"Channel " + std::to_string(i) + ", living room",
-            Chan{420, 480, 1080, 1380, ModeTimer, 30, 70}};
+        records[std::size_t(i - 1)]
+            = {"Channel " + std::to_string(i) + ", living room", Chan{420, 480, 1080, 1380, ModeTimer, 30, 70}};
     return records;
 }
 

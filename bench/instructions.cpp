@@ -3,13 +3,10 @@
 // figure that does not depend on the machine's load.
 //
 // instructions message|tick COUNT
-#include "frmorvik.h"
 #include "schedulemessage.h"
+#include "starterwindow.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QTemporaryDir>
-#include <QTimer>
 
 #include <cstdlib>
 #include <cstring>
@@ -46,14 +43,11 @@ int main(int argc, char **argv)
 
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir dir;
-    if (!QFile::copy(QStringLiteral(TIMERS_EXAMPLES_DIR "/Timers.Ini"), dir.filePath(QStringLiteral("Timers.Ini"))))
-        return 1;
     ClockTime now{7, 0, 0};
-    FrmOrvik window([&now] { return now; }, dir.path(), {QStringLiteral("127.0.0.1"), QString(), 0});
-    for (QTimer *timer : window.findChildren<QTimer *>(Qt::FindDirectChildrenOnly))
-        timer->stop();
-    window.show();
+    const StarterWindow starter([&now] { return now; });
+    if (!starter.Window())
+        return 1;
+    FrmOrvik &window = *starter.Window();
     // Ticks that change the boxes and the message once, then the steady state.
     window.Tick();
     CountedTicks(window, now, count);
