@@ -1,6 +1,7 @@
 #include "chanrow.h"
 
 #include "chantable.h"
+#include "descriptionvalidator.h"
 #include "layout.h"
 #include "spinner.h"
 
@@ -9,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 
 #include <limits>
 
@@ -42,9 +42,7 @@ ChanRow::ChanRow(int i, Chan &chan, QWidget *parent)
     // The description is the user's: the one box that takes edits.
     TbxName = AddTextBox(840, 2895, QStringLiteral("Omschrijving"), QStringLiteral("description"));
     TbxName->setReadOnly(false);
-    // A description is stored between double quotes on one line of the
-    // settings file, so neither a quote nor a line break may enter it.
-    TbxName->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^\"\\r\\n]*")), TbxName));
+    TbxName->setValidator(new DescriptionValidator(TbxName));
     // A line edit cuts its text at 32767 characters; a longer description
     // read from the file must be saved whole.
     TbxName->setMaxLength(std::numeric_limits<int>::max());

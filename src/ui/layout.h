@@ -36,13 +36,13 @@ inline QFont ArialFont(qreal points, bool bold = false)
 inline QLineEdit *ReadOnlyBox(QWidget *parent, const QString &text, const QRect &geometry, const QString &name,
     const std::optional<QFont> &font = std::nullopt)
 {
-    auto *box = new QLineEdit(parent);
-    // The font before the text: a line edit lays its text out as soon as it is set.
+    // Made with its text: a line edit lays its text out when made and again
+    // at every change, and start-up makes over a hundred of them.
+    auto *box = new QLineEdit(text, parent);
     if (font)
         box->setFont(*font);
     box->setGeometry(geometry);
     box->setReadOnly(true);
     box->setAccessibleName(name);
-    box->setText(text);
     return box;
 }

@@ -248,7 +248,7 @@ void FrmOrvikSettingsTest::descriptionRefusesQuotesAndLineBreaks()
     QTest::keyClicks(name, QStringLiteral("6\" pipe"));
     QCOMPARE(name->text(), QStringLiteral("6 pipe"));
 
-    for (const QString &pasted : {QStringLiteral("a\"b"), QStringLiteral("a\nb")}) {
+    for (const QString &pasted : {QStringLiteral("a\"b"), QStringLiteral("a\nb"), QStringLiteral("a\rb")}) {
         QApplication::clipboard()->setText(pasted);
         name->paste();
         QCOMPARE(name->text(), QStringLiteral("6 pipe"));
