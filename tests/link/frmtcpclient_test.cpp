@@ -4,6 +4,7 @@
 
 #include "../support/fakecontroller.h"
 #include "../support/loopback.h"
+#include "../support/paintwatch.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -59,6 +60,7 @@ private slots:
 
     void opens();
     void userCannotClose();
+    void pollRepaintsOnlyOnChange();
     void wholeExchange();
     void laterAnswerReplacesEarlier();
     void disconnectEndsTheAnswersCountdown();
@@ -125,6 +127,24 @@ void FrmTcpClientTest::opens()
     // The poll runs from the start.
     QVERIFY(TimerWithInterval(&window, 800)->isActive());
     WaitForState(QStringLiteral("Closed"));
+}
+
+void FrmTcpClientTest::pollRepaintsOnlyOnChange()
+{
+    FakeController controller;
+    FrmTcpClient &window = Open(LoopbackEndpoints(controller.Port()));
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.ShowStatus();
+    {
+        PaintWatch watch(&window);
+        window.ShowStatus();
+        window.ShowStatus();
+        QCOMPARE(watch.Painted(), QSet<QObject *>());
+    }
+    PaintWatch watch(&window);
+    QTest::mouseClick(window.ButtConnectByLan, Qt::LeftButton);
+    WaitForState(QStringLiteral("Connected"));
+    QVERIFY(watch.Painted().contains(window.TbxClientState));
 }
 
 void FrmTcpClientTest::userCannotClose()

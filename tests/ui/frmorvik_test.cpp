@@ -5,6 +5,7 @@
 
 #include "../support/inifixture.h"
 #include "../support/loopback.h"
+#include "../support/paintwatch.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -50,6 +51,7 @@ private slots:
     void clickingSelectedModeKeepsMode();
     void tickShowsClock_data();
     void tickShowsClock();
+    void tickRepaintsOnlyTheClock();
     void tickSetsChanOnByMode();
     void lightModeKeepsUserClick();
     void timerFollowsSpinnerEdits();
@@ -239,6 +241,19 @@ void FrmOrvikTest::tickShowsClock()
     m_window->Tick();
     QCOMPARE(Find<QLineEdit>(m_window.get(), "Current time")->text(), text);
     QCOMPARE(m_window->TijdNu(), tijdNu);
+}
+
+void FrmOrvikTest::tickRepaintsOnlyTheClock()
+{
+    m_window->Tick();
+    QLineEdit *clock = Find<QLineEdit>(m_window.get(), "Current time");
+    PaintWatch watch(m_window.get());
+    m_now.second += 1;
+    m_window->Tick();
+    // The window paints the clock box's background; nothing else has changed.
+    const QSet<QObject *> clockOnly{m_window.get(), clock};
+    QCOMPARE(watch.Painted() - clockOnly, QSet<QObject *>());
+    QVERIFY(watch.Painted().contains(clock));
 }
 
 void FrmOrvikTest::tickSetsChanOnByMode()
