@@ -1,5 +1,6 @@
 #include "frmorvik.h"
 
+#include "cachedpanelstyle.h"
 #include "chanrow.h"
 #include "frmtcpclient.h"
 #include "layout.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStyleFactory>
 #include <QTimer>
 
 #include <utility>
@@ -160,6 +162,10 @@ void FrmOrvik::BuildFixedControls()
         return box;
     };
     TbxCurrentTime = addBigBox(QStringLiteral("Tijd"), 3960, 1455, QStringLiteral("Current time"));
+    // The one box repainted every second: its frame is copied, not drawn again.
+    auto *panels = new CachedPanelStyle(QStyleFactory::create(QApplication::style()->name()));
+    panels->setParent(this);
+    TbxCurrentTime->setStyle(panels);
     TbxLicht = addBigBox(QStringLiteral("Licht"), 9840, 975, QStringLiteral("Light level"));
 
     // A width of 0 fits the label to its text.
