@@ -14,9 +14,13 @@ int main(int argc, char *argv[])
     schedule.resize(835, 659);
     auto *clock = new QLabel(&schedule);
     clock->setGeometry(264, 616, 97, 35);
+    // The clock shows from the start, so the label's first text, and the font
+    // set-up it needs, come with the first paint and not a second later, in
+    // the middle of the idle measurement.
+    const auto showTime = [clock] { clock->setText(QTime::currentTime().toString(QStringLiteral("hh:mm:ss"))); };
+    showTime();
     QTimer tick;
-    QObject::connect(&tick, &QTimer::timeout, clock,
-        [clock] { clock->setText(QTime::currentTime().toString(QStringLiteral("hh:mm:ss"))); });
+    QObject::connect(&tick, &QTimer::timeout, clock, showTime);
     tick.start(1000);
 
     QWidget link(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
