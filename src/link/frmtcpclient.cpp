@@ -98,7 +98,10 @@ void FrmTcpClient::ShowStatus()
 {
     m_connected = false;
     const int state = TcpClient->State();
-    TbxClientState->setText(StateText(state));
+    // Setting the same text again would clear a selection the user made to
+    // copy it, and wake the line edit's editing machinery for nothing.
+    if (const QString text = StateText(state); text != TbxClientState->text())
+        TbxClientState->setText(text);
     if (state == LinkSocket::StateConnected)
         m_connected = true;
     else if (state == LinkSocket::StatePeerClosing)

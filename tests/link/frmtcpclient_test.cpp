@@ -60,7 +60,7 @@ private slots:
 
     void opens();
     void userCannotClose();
-    void pollRepaintsOnlyOnChange();
+    void unchangedPollLeavesStateBoxAlone();
     void wholeExchange();
     void laterAnswerReplacesEarlier();
     void disconnectEndsTheAnswersCountdown();
@@ -129,18 +129,22 @@ void FrmTcpClientTest::opens()
     WaitForState(QStringLiteral("Closed"));
 }
 
-void FrmTcpClientTest::pollRepaintsOnlyOnChange()
+void FrmTcpClientTest::unchangedPollLeavesStateBoxAlone()
 {
     FakeController controller;
     FrmTcpClient &window = Open(LoopbackEndpoints(controller.Port()));
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.ShowStatus();
+    // The user double-clicks the state to copy it; the polls that follow
+    // repaint nothing and keep the selection.
+    QTest::mouseDClick(window.TbxClientState, Qt::LeftButton);
     {
         PaintWatch watch(&window);
         window.ShowStatus();
         window.ShowStatus();
         QCOMPARE(watch.Painted(), QSet<QObject *>());
     }
+    QCOMPARE(window.TbxClientState->selectedText(), QStringLiteral("Closed"));
     PaintWatch watch(&window);
     QTest::mouseClick(window.ButtConnectByLan, Qt::LeftButton);
     WaitForState(QStringLiteral("Connected"));
