@@ -105,12 +105,13 @@ void FrmOrvikBadPeersTest::neverAnswers()
 void FrmOrvikBadPeersTest::answersByteByByte()
 {
     Connect();
+    // Each byte is shown before the next is sent, so that a busy machine
+    // cannot join two of them into one arrival.
     for (const char c : QByteArray("OK 1234")) {
         m_controller->Answer(QByteArray(1, c));
-        QTest::qWait(20);
+        QTRY_COMPARE(m_link->TbxMessage->text(), QString(QLatin1Char(c)));
+        QCOMPARE(m_link->TbxMessageLength->text(), QStringLiteral("1"));
     }
-    QTRY_COMPARE(m_link->TbxMessage->text(), QStringLiteral("4"));
-    QCOMPARE(m_link->TbxMessageLength->text(), QStringLiteral("1"));
     KeepsTicking();
     // Three seconds after the first byte, not the last.
     QTRY_COMPARE_WITH_TIMEOUT(m_controller->disconnections, 1, 5000);
