@@ -95,10 +95,11 @@ void LinkSocket::SetRemotePort(int port)
 
 void LinkSocket::Connect()
 {
+    // A connection under way or standing goes on: the request is refused, not failed.
     if (State() != StateClosed)
-        return ReportError(ErrorAlreadyInProgress, QStringLiteral("Invalid operation at current state"));
+        return Report(ErrorAlreadyInProgress, QStringLiteral("Invalid operation at current state"));
     if (m_remotePort < 1 || m_remotePort > 65535)
-        return ReportError(ErrorInvalidArgument, QStringLiteral("Invalid port %1").arg(m_remotePort));
+        return Fail(ErrorInvalidArgument, QStringLiteral("Invalid port %1").arg(m_remotePort));
 
     const QHostAddress address(m_remoteHost);
     if (!address.isNull())
@@ -106,7 +107,7 @@ void LinkSocket::Connect()
     else if (IsHostName(m_remoteHost))
         m_socket->connectToHost(m_remoteHost, quint16(m_remotePort));
     else
-        ReportError(ErrorHostNotFound,
+        Fail(ErrorHostNotFound,
             QStringLiteral("Host not found: \"%1\" is neither an address nor a host name").arg(m_remoteHost));
 }
 
@@ -135,11 +136,16 @@ void LinkSocket::OnSocketError()
     // The peer's close is a state of its own, not an error.
     if (m_socket->error() == QAbstractSocket::RemoteHostClosedError)
         return;
-    ReportError(ErrorNumber(m_socket->error()), m_socket->errorString());
+    Fail(ErrorNumber(m_socket->error()), m_socket->errorString());
 }
 
-void LinkSocket::ReportError(qint16 number, const QString &description)
+void LinkSocket::Fail(qint16 number, const QString &description)
 {
     m_failed = true;
+    Report(number, description);
+}
+
+void LinkSocket::Report(qint16 number, const QString &description)
+{
     emit Error(number, description, 0, QStringLiteral("TcpClient"), QString(), 0, false);
 }

@@ -35,8 +35,8 @@ public:
     void SetRemoteHost(const QString &host);
     void SetRemotePort(int port);
 
-    // Starts a connection; refused with an Error while the socket is not
-    // closed. A host that is neither an IP address nor a valid host name
+    // Starts a connection. While the socket is not closed the request is
+    // refused with an Error, and the state stays as it was. A host that is neither an IP address nor a valid host name
     // fails at once, without a name lookup.
     void Connect();
     // Closing a closed socket does nothing.
@@ -58,7 +58,9 @@ signals:
 
 private:
     void OnSocketError();
-    void ReportError(qint16 number, const QString &description);
+    // An error that holds the socket in StateError until Close().
+    void Fail(qint16 number, const QString &description);
+    void Report(qint16 number, const QString &description);
 
     QTcpSocket *m_socket = nullptr;
     QString m_remoteHost;

@@ -67,6 +67,7 @@ private slots:
     void peerClosing();
     void refusedConnection();
     void connectWhileConnectedChangesOnlyButtons();
+    void connectWhilePendingLetsThePendingOneOn();
     void disconnectWhileClosed();
     void internetAfterLanUsesPort();
     void placeholderHostFailsWithoutLookup();
@@ -276,6 +277,27 @@ void FrmTcpClientTest::connectWhileConnectedChangesOnlyButtons()
     QVERIFY(window.Connected());
     QCOMPARE(errors.count(), 0);
     QCOMPARE(controller.connections, 1);
+}
+
+void FrmTcpClientTest::connectWhilePendingLetsThePendingOneOn()
+{
+    FakeController controller;
+    FrmTcpClient &window = Open(LoopbackEndpoints(controller.Port()));
+    QSignalSpy errors(window.TcpClient, &LinkSocket::Error);
+    QTest::mouseClick(window.ButtConnectByLan, Qt::LeftButton);
+    // No event has run since: the LAN connect is still pending.
+    QCOMPARE(window.TcpClient->State(), int(LinkSocket::StateConnecting));
+    QTest::mouseClick(window.ButtIpConnect, Qt::LeftButton);
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(window.TbxError->text(), QStringLiteral("10037Invalid operation at current state"));
+
+    // The pending connect is the one the user sees and the one that is sent to.
+    WaitForState(QStringLiteral("Connected"));
+    QVERIFY(window.Connected());
+    window.TcpClient->SendData("0001000104200480 ");
+    QTRY_COMPARE(controller.received, QByteArray("0001000104200480 "));
+    QCOMPARE(controller.connections, 1);
+    QCOMPARE(ButtonsOf(window), Linking);
 }
 
 void FrmTcpClientTest::disconnectWhileClosed()

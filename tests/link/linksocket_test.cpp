@@ -139,7 +139,8 @@ void LinkSocketTest::connectWhileNotClosedIsRefused()
     socket.Connect();
     QCOMPARE(errors.count(), 1);
     QCOMPARE(LastError(errors).number, 10037);
-    QCOMPARE(socket.State(), int(LinkSocket::StateError));
+    // The connection that stands is left as it is.
+    QCOMPARE(socket.State(), int(LinkSocket::StateConnected));
     QCOMPARE(controller.connections, 1);
 }
 
