@@ -10,6 +10,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -66,6 +67,8 @@ private slots:
     void saveIntoUnwritableFolderKeepsPreviousFile();
     void saveOnFullDiskKeepsPreviousFile();
     void saveOverFolderIsReported();
+    void saveKeepsOwnerAndMode();
+    void saveThroughLinkReplacesWhatItNames();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -188,6 +191,39 @@ void IniFileTest::saveOverFolderIsReported()
     QVERIFY2(report->startsWith("Error 75, Path/File access error writing "), qPrintable(*report));
     QVERIFY(QFileInfo(IniFixture::PathIn(m_dir->path())).isDir());
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList());
+}
+
+void IniFileTest::saveKeepsOwnerAndMode()
+{
+    // A save by root in a user's folder, as after "sudo timers".
+    const QByteArray path = QFile::encodeName(IniFixture::PathIn(m_dir->path()));
+    QVERIFY(IniFixture::Write(m_dir->path(), IniFixture::Text()));
+    if (chown(path.constData(), 4321, 4322) != 0)
+        QSKIP("this process may not give a file away");
+    QVERIFY(chmod(path.constData(), 0640) == 0);
+
+    QCOMPARE(IniFile(m_dir->path()).Save(SomeRecords()), std::nullopt);
+    struct stat info {};
+    QVERIFY(stat(path.constData(), &info) == 0);
+    QCOMPARE(info.st_uid, uid_t(4321));
+    QCOMPARE(info.st_gid, gid_t(4322));
+    QCOMPARE(info.st_mode & 07777, mode_t(0640));
+}
+
+void IniFileTest::saveThroughLinkReplacesWhatItNames()
+{
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("kept")));
+    const QString kept = QDir(m_dir->path()).filePath(QStringLiteral("kept"));
+    QVERIFY(IniFixture::Write(kept, IniFixture::Text()));
+    QVERIFY(QFile::link(QStringLiteral("kept/Timers.Ini"), IniFixture::PathIn(m_dir->path())));
+
+    const IniFile file(m_dir->path());
+    QCOMPARE(file.Save(SomeRecords()), std::nullopt);
+    QVERIFY(QFileInfo(file.Path()).isSymLink());
+    SettingsRecords read;
+    QCOMPARE(IniFile(kept).Load(read), std::nullopt);
+    QVERIFY(read == SomeRecords());
+    QCOMPARE(QDir(kept).entryList(QDir::Files), QStringList{"Timers.Ini"});
 }
 
 QTEST_GUILESS_MAIN(IniFileTest)

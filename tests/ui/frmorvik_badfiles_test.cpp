@@ -9,6 +9,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 // Whatever "Timers.Ini" holds, start-up either loads it as the reader's rules
@@ -23,6 +28,10 @@ private slots:
     void longDescriptionIsSavedWhole();
     void unreadableFile();
     void leftoverTemporaryFileIsIgnored();
+    void notAFile_data();
+    void notAFile();
+    void anyFolderName_data();
+    void anyFolderName();
 };
 
 namespace {
@@ -36,6 +45,67 @@ QByteArray Sixteen(const QByteArray &record, const QByteArray &end)
 }
 
 const QByteArray Record = IniFixture::DefaultRecord;
+
+long PeakKilobytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// Makes "Timers.Ini" in folder something that is not a regular file of a
+// sane size; the socket's descriptor is returned, to be closed after.
+int MakeNotAFile(const QString &kind, const QString &folder)
+{
+    const QByteArray path = QFile::encodeName(IniFixture::PathIn(folder));
+    if (kind == "fifo")
+        return mkfifo(path.constData(), 0600) == 0 ? -1 : -2;
+    if (kind == "zero")
+        return symlink("/dev/zero", path.constData()) == 0 ? -1 : -2;
+    if (kind == "folder")
+        return mkdir(path.constData(), 0700) == 0 ? -1 : -2;
+    if (kind == "sparse") {
+        QFile file(QFile::decodeName(path));
+        return file.open(QIODevice::WriteOnly) && file.resize(qint64(2) << 30) ? -1 : -2;
+    }
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (std::size_t(path.size()) >= sizeof address.sun_path)
+        return -2;
+    std::copy(path.begin(), path.end(), address.sun_path);
+    return bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0 ? fd : -2;
+}
+
+// Makes and enters, below the current folder, a folder that only a relative
+// name reaches well: one whose name is not UTF-8, or whose path is longer
+// than the system names. Leave() removes it again.
+class AwkwardFolder
+{
+public:
+    explicit AwkwardFolder(bool overLong)
+    {
+        const QByteArray name = overLong ? QByteArray(200, 'n') : QByteArray("caf\xe9");
+        do {
+            if (mkdir(name.constData(), 0700) != 0 || chdir(name.constData()) != 0)
+                return;
+            ++m_depth;
+        } while (overLong && m_depth * (name.size() + 1) <= PATH_MAX);
+        m_name = name;
+    }
+    bool IsMade() const { return !m_name.isEmpty(); }
+    void Leave()
+    {
+        unlink("Timers.Ini");
+        for (; m_depth > 0; --m_depth)
+            if (chdir("..") != 0 || rmdir(m_name.constData()) != 0)
+                return;
+    }
+
+private:
+    QByteArray m_name;
+    int m_depth = 0;
+};
 
 } // namespace
 
@@ -168,6 +238,82 @@ void FrmOrvikBadFilesTest::leftoverTemporaryFileIsIgnored()
         window.close();
     }
     QCOMPARE(IniFixture::Read(dir.path()), file);
+}
+
+void FrmOrvikBadFilesTest::notAFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("a FIFO") << "fifo" << "it is a FIFO, not a file.";
+    QTest::newRow("a link to /dev/zero") << "zero" << "it is a device, not a file.";
+    QTest::newRow("a socket") << "socket" << "it is a socket, not a file.";
+    QTest::newRow("a folder") << "folder" << "it is a folder, not a file.";
+    QTest::newRow("a 2 GB sparse file") << "sparse"
+                                        << "it holds 2147483648 bytes, more than the 16777216 a schedule may take.";
+}
+
+void FrmOrvikBadFilesTest::notAFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, why);
+    QTemporaryDir dir;
+    const int socket = MakeNotAFile(kind, dir.path());
+    QVERIFY(socket != -2);
+    const long peak = PeakKilobytes();
+    {
+        // Neither blocks on opening nor reads what it is not meant to.
+        FrmOrvik window([] { return ClockTime{}; }, dir.path(), LoopbackEndpoints());
+        QCOMPARE(window.StartUpError(),
+            QStringLiteral("Error 75, Path/File access error reading %1: %2").arg(IniFixture::PathIn(dir.path()), why));
+        window.close();
+    }
+    QVERIFY2(PeakKilobytes() - peak < 64 * 1024, "memory grew by more than 64 MiB");
+    if (socket >= 0)
+        ::close(socket);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+        QStringList{"Timers.Ini"});
+}
+
+void FrmOrvikBadFilesTest::anyFolderName_data()
+{
+    QTest::addColumn<bool>("overLong");
+    QTest::newRow("a folder name that is not UTF-8") << false;
+    QTest::newRow("a path longer than the system names") << true;
+}
+
+void FrmOrvikBadFilesTest::anyFolderName()
+{
+    QFETCH(bool, overLong);
+    QTemporaryDir dir;
+    const QString start = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    AwkwardFolder folder(overLong);
+    QVERIFY(folder.IsMade());
+
+    const ClockTime noon{12, 0, 0};
+    {
+        FrmOrvik window([noon] { return noon; }, QStringLiteral("."), LoopbackEndpoints());
+        QVERIFY(window.StartUpError().contains("Timers.Ini"));
+        if (overLong)
+            QVERIFY2(window.StartUpError().contains("Timers.Ini (in a folder whose path is too long to name)"),
+                qPrintable(window.StartUpError()));
+        window.close();
+    }
+    const QByteArray file = IniFixture::Text({{1, "\"Porch lamp\",420,480,1080,1380,0,30,70"}});
+    QVERIFY(IniFixture::Write(QStringLiteral("."), file));
+    {
+        FrmOrvik window([noon] { return noon; }, QStringLiteral("."), LoopbackEndpoints());
+        QVERIFY2(window.StartUpError().isEmpty(), qPrintable(window.StartUpError()));
+        QCOMPARE(window.Row(1).TbxName->text(), QStringLiteral("Porch lamp"));
+        window.Row(1).TbxName->setText(QStringLiteral("Hall"));
+        window.close();
+        QVERIFY2(window.SaveError().isEmpty(), qPrintable(window.SaveError()));
+    }
+    QCOMPARE(IniFixture::Read(QStringLiteral(".")), QByteArray(file).replace("Porch lamp", "Hall"));
+    QCOMPARE(QDir(QStringLiteral(".")).entryList(QDir::Files), QStringList{"Timers.Ini"});
+
+    folder.Leave();
+    QVERIFY(QDir::setCurrent(start));
 }
 
 QTEST_MAIN(FrmOrvikBadFilesTest)
