@@ -57,7 +57,12 @@ ChanRow::ChanRow(int i, Chan &chan, QWidget *parent)
 
     for (TimeSpinner spinner : {TimeSpinner::Aan1, TimeSpinner::Uit1, TimeSpinner::Aan2, TimeSpinner::Uit2})
         connect(TimeSpinnerOf(spinner), &Spinner::Changed, this,
-            [this, spinner] { ReactToTimeChange(*this, m_chan, spinner); });
+            [this, spinner] {
+                ++m_reactions;
+                ReactToTimeChange(*this, m_chan, spinner);
+                if (--m_reactions == 0)
+                    emit Settled();
+            });
 
     OptTimer = AddModeButton(8160, 375, ModeTimer, QStringLiteral("timer mode"));
     OptAan = AddModeButton(8520, 255, ModeAan, QStringLiteral("always on"));
@@ -106,6 +111,11 @@ void ChanRow::Load(const QString &name, const Chan &fields)
     // A spinner still unset moves up to 0, and a time spinner's reaction stores that.
     for (Spinner *spinner : {ScrAan1, ScrUit1, ScrAan2, ScrUit2, ScrLichtAan, ScrLichtUit})
         spinner->SetLowEnd(0);
+}
+
+bool ChanRow::Reacting() const
+{
+    return m_reactions > 0;
 }
 
 std::int16_t ChanRow::Value(TimeSpinner spinner) const

@@ -40,6 +40,10 @@ public:
     // spinners' low ends raised to 0.
     void Load(const QString &name, const Chan &fields);
 
+    // True while a time spinner's reaction runs; its yields may let other
+    // events in meanwhile.
+    bool Reacting() const;
+
     QLabel *LblChan = nullptr;
     QLineEdit *TbxName = nullptr;
     QLineEdit *TbxAan1 = nullptr;
@@ -60,6 +64,10 @@ public:
     Spinner *ScrLichtUit = nullptr;
     QCheckBox *CbxChanOn = nullptr;
 
+signals:
+    // The outermost reaction, pushes and all, has ended.
+    void Settled();
+
 private:
     std::int16_t Value(TimeSpinner spinner) const override;
     void SetValue(TimeSpinner spinner, std::int16_t v) override;
@@ -77,4 +85,5 @@ private:
 
     const int m_i;
     Chan &m_chan;
+    int m_reactions = 0;
 };

@@ -20,6 +20,7 @@
 #include <QStyleFactory>
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -117,6 +118,14 @@ void FrmOrvik::UpDateLicht(std::uint8_t NewLichtValue)
     TbxLicht->setText(QString::number(NewLichtValue));
 }
 
+void FrmOrvik::SaveNow()
+{
+    if (Busy())
+        m_saveWaits = true;
+    else if (m_startUpError.isEmpty())
+        WriteIniFile();
+}
+
 void FrmOrvik::Tick()
 {
     const ClockTime now = m_clock();
@@ -144,6 +153,11 @@ void FrmOrvik::Tick()
 
 void FrmOrvik::closeEvent(QCloseEvent *event)
 {
+    if (Busy()) {
+        m_closeWaits = true;
+        event->ignore();
+        return;
+    }
     // Shutdown. The close is never refused. After a failed load the file is
     // left as it was.
     if (m_startUpError.isEmpty())
@@ -211,6 +225,7 @@ void FrmOrvik::BuildRows()
         row->setGeometry(TwipsRect(120, RowTop(i), 12375, RowHeight));
         row->SetCaption();
         m_rows[static_cast<std::size_t>(i - 1)] = row;
+        connect(row, &ChanRow::Settled, this, &FrmOrvik::RunWhatWaited);
         row->OptAan->setChecked(true);
     }
 }
@@ -224,10 +239,13 @@ bool FrmOrvik::ReadIniFile()
         m_startUpError = *report;
         return false;
     }
+    m_loading = true;
     for (int i = 1; i <= ChanCount; ++i) {
         const SettingsRecord &record = records[static_cast<std::size_t>(i - 1)];
         Row(i).Load(QString::fromStdU16String(DecodeWindows1252(record.Name)), record.Fields);
     }
+    m_loading = false;
+    RunWhatWaited();
     return true;
 }
 
@@ -250,6 +268,22 @@ void FrmOrvik::UnloadLinkWindow()
 {
     if (m_link)
         m_link->Unload();
+}
+
+bool FrmOrvik::Busy() const
+{
+    return m_loading || std::any_of(m_rows.begin(), m_rows.end(), [](const ChanRow *row) { return row && row->Reacting(); });
+}
+
+void FrmOrvik::RunWhatWaited()
+{
+    if (Busy())
+        return;
+    if (std::exchange(m_saveWaits, false))
+        SaveNow();
+    // Queued: the code that set the spinner, a key or a click, finishes first.
+    if (std::exchange(m_closeWaits, false))
+        QTimer::singleShot(0, this, [this] { close(); });
 }
 
 void FrmOrvik::SendMessageIfConnected()

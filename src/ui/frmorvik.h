@@ -31,6 +31,10 @@ class QTimer;
 // A failed load stops the start-up before the tick and leaves StartUpError
 // set; a failed save leaves SaveError set. Reporting them and ending the
 // program is the caller's.
+//
+// The load and the spinners' reactions let other events run between their
+// steps. A close or a save asked for meanwhile waits until they have ended,
+// so that the file always gets what the window shows.
 class FrmOrvik : public QWidget
 {
     Q_OBJECT
@@ -53,6 +57,10 @@ public:
     void MakeMessage();
     void UpDateLicht(std::uint8_t NewLichtValue);
 
+    // Saves the file and goes on running, as the desktop session asks
+    // before it ends; nothing after a failed load.
+    void SaveNow();
+
     // One run of TimerUpdate.
     void Tick();
 
@@ -67,6 +75,9 @@ private:
     void ShowLinkWindow(const LinkEndpoints &endpoints);
     void UnloadLinkWindow();
     void SendMessageIfConnected();
+    // A load or a reaction is under way.
+    bool Busy() const;
+    void RunWhatWaited();
 
     Clock m_clock;
     IniFile m_iniFile;
@@ -77,6 +88,9 @@ private:
     std::int16_t m_tijdNu = 0;
     std::uint8_t m_lichtNivo = 0;
     std::string m_message;
+    bool m_loading = false;
+    bool m_saveWaits = false;
+    bool m_closeWaits = false;
 
     QLineEdit *TbxCurrentTime = nullptr;
     QLineEdit *TbxLicht = nullptr;

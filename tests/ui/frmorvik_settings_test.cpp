@@ -55,6 +55,8 @@ private slots:
     void failedLoadStopsStartUp_data();
     void failedLoadStopsStartUp();
     void failedSaveIsReported();
+    void askedDuringCascadeWaitsForItsEnd_data();
+    void askedDuringCascadeWaitsForItsEnd();
     void descriptionRefusesQuotesAndLineBreaks();
     void descriptionSetFromCodeStaysLoadable();
     void spinnerTellsAccessibilityItsOwnValue();
@@ -236,6 +238,28 @@ void FrmOrvikSettingsTest::failedSaveIsReported()
                  QStringLiteral("Error 75, Path/File access error writing %1").arg(IniFixture::PathIn(m_dir->path()))),
         qPrintable(window->SaveError()));
     QVERIFY(QFileInfo(IniFixture::PathIn(m_dir->path())).isDir());
+}
+
+void FrmOrvikSettingsTest::askedDuringCascadeWaitsForItsEnd_data()
+{
+    QTest::addColumn<bool>("close");
+    QTest::newRow("a close") << true;
+    QTest::newRow("a save for the session's end") << false;
+}
+
+void FrmOrvikSettingsTest::askedDuringCascadeWaitsForItsEnd()
+{
+    QFETCH(bool, close);
+    const auto window = Open(IniFixture::Text({{3, "\"Hall\",420,480,1080,1140,0,30,70"}}));
+    window->show();
+    // Runs at the cascade's first yield, as a close from the window manager
+    // or a signal would.
+    QTimer::singleShot(0, window.get(), [&window, close] { close ? void(window->close()) : window->SaveNow(); });
+    window->Row(3).ScrUit1->SetValue(1081);
+    QTest::qWait(0);
+    QTRY_COMPARE(window->isVisible(), !close);
+    QCOMPARE(SpinnerTimes(window->Row(3)), (Times{420, 1081, 1081, 1140}));
+    QCOMPARE(IniFixture::Read(m_dir->path()), IniFixture::Text({{3, "\"Hall\",420,1081,1081,1140,0,30,70"}}));
 }
 
 void FrmOrvikSettingsTest::descriptionRefusesQuotesAndLineBreaks()
