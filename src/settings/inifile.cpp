@@ -176,42 +176,45 @@ private:
 IniFile::IniFile(const QString &folder)
     : m_name(QFile::encodeName(QDir(folder).filePath(QStringLiteral("Timers.Ini"))))
 {
-    const QString name = QFile::decodeName(m_name);
-    const QString current = QDir::currentPath();
-    if (QDir::isAbsolutePath(name))
-        m_path = QDir::cleanPath(name);
-    else if (!current.isEmpty())
-        m_path = QDir::cleanPath(current + QLatin1Char('/') + name);
-    else
-        m_path = QStringLiteral("%1 (in a folder whose path is too long to name)").arg(QDir::cleanPath(name));
+    // The current path is empty when the system cannot name it.
+    if (QDir::isAbsolutePath(folder))
+        m_folder = QDir::cleanPath(folder);
+    else if (const QString current = QDir::currentPath(); !current.isEmpty())
+        m_folder = QDir::cleanPath(current + QLatin1Char('/') + folder);
 }
 
 QString IniFile::Path() const
 {
-    return m_path;
+    return m_folder.isEmpty() ? QStringLiteral("Timers.Ini (in a folder whose path is too long to name)")
+                              : QDir(m_folder).filePath(QStringLiteral("Timers.Ini"));
+}
+
+QString IniFile::Folder() const
+{
+    return m_folder.isEmpty() ? QStringLiteral("a folder whose path is too long to name") : m_folder;
 }
 
 std::optional<QString> IniFile::Load(SettingsRecords &records) const
 {
+    const auto refused = [this](int number, const QString &why) { return ReadingReport(number, Path(), why); };
+    const auto failed = [&refused](int error) {
+        return refused(error == EACCES ? ErrorPermissionDenied : ErrorPathAccess, qt_error_string(error));
+    };
+
     // Looked at before it is opened, so that no device is opened at all;
     // looked at again once open, in case it was swapped in between.
     struct stat info {};
-    if (::stat(m_name.constData(), &info) != 0) {
-        if (errno == ENOENT)
-            return ReadingReport(ErrorFileNotFound, m_path, QStringLiteral("there is no such file"));
-        return ReadingReport(errno == EACCES ? ErrorPermissionDenied : ErrorPathAccess, m_path, qt_error_string(errno));
-    }
+    if (::stat(m_name.constData(), &info) != 0)
+        return errno == ENOENT ? refused(ErrorFileNotFound, QStringLiteral("there is no such file")) : failed(errno);
     if (const QString why = Refusal(info); !why.isEmpty())
-        return ReadingReport(ErrorPathAccess, m_path, why);
+        return refused(ErrorPathAccess, why);
 
     // Non-blocking: a FIFO put there since would otherwise wait for a writer.
     const Descriptor file(::open(m_name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (file.Get() < 0)
-        return ReadingReport(errno == EACCES ? ErrorPermissionDenied : ErrorPathAccess, m_path, qt_error_string(errno));
-    if (::fstat(file.Get(), &info) != 0)
-        return ReadingReport(ErrorPathAccess, m_path, qt_error_string(errno));
+    if (file.Get() < 0 || ::fstat(file.Get(), &info) != 0)
+        return failed(errno);
     if (const QString why = Refusal(info); !why.isEmpty())
-        return ReadingReport(ErrorPathAccess, m_path, why);
+        return refused(ErrorPathAccess, why);
 
     // One byte past the bound tells a file that grew since.
     std::string bytes(std::size_t(info.st_size) + 1, '\0');
@@ -226,19 +229,18 @@ std::optional<QString> IniFile::Load(SettingsRecords &records) const
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            return ReadingReport(ErrorPathAccess, m_path, qt_error_string(errno));
+            return failed(errno);
         if (n == 0)
             break;
         size += std::size_t(n);
     }
     if (size > std::size_t(MaxSize))
-        return ReadingReport(ErrorPathAccess, m_path,
-            QStringLiteral("it holds more than the %1 bytes a schedule may take").arg(MaxSize));
+        return refused(ErrorPathAccess, QStringLiteral("it holds more than the %1 bytes a schedule may take").arg(MaxSize));
     bytes.resize(size);
 
     if (const auto error = ReadSettings(bytes, records))
         return QStringLiteral("%1 in %2 at record %3, field %4 (%5).")
-            .arg(ErrorHeading(*error), m_path)
+            .arg(ErrorHeading(*error), Path())
             .arg(error->Record)
             .arg(error->Field)
             .arg(QLatin1String(FieldNames[error->Field]));
@@ -270,5 +272,5 @@ std::optional<QString> IniFile::Save(const SettingsRecords &records) const
     const int why = errno;
     const bool full = why == ENOSPC || why == EDQUOT || why == EFBIG;
     return QStringLiteral("%1 writing %2: %3. The previous file is left as it was.")
-        .arg(ErrorHeading(MakeSettingsError(full ? ErrorDiskFull : ErrorPathAccess)), m_path, qt_error_string(why));
+        .arg(ErrorHeading(MakeSettingsError(full ? ErrorDiskFull : ErrorPathAccess)), Path(), qt_error_string(why));
 }

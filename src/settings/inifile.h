@@ -20,8 +20,9 @@ class IniFile
 public:
     explicit IniFile(const QString &folder);
 
-    // The full path where it can be known, for reports.
+    // The full paths of the file and its folder where they can be known, for reports.
     QString Path() const;
+    QString Folder() const;
 
     // Reads only a regular file of at most MaxSize bytes, and never waits on
     // what it opens.
@@ -39,5 +40,6 @@ public:
 
 private:
     QByteArray m_name;
-    QString m_path;
+    // Empty when the folder's path is too long to name.
+    QString m_folder;
 };

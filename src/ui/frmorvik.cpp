@@ -120,10 +120,16 @@ void FrmOrvik::UpDateLicht(std::uint8_t NewLichtValue)
 
 void FrmOrvik::SaveNow()
 {
+    if (m_startUpError.isEmpty())
+        WriteIniFile();
+}
+
+void FrmOrvik::SaveWhenSettled()
+{
     if (Busy())
         m_saveWaits = true;
-    else if (m_startUpError.isEmpty())
-        WriteIniFile();
+    else
+        SaveNow();
 }
 
 void FrmOrvik::Tick()

@@ -57,9 +57,11 @@ public:
     void MakeMessage();
     void UpDateLicht(std::uint8_t NewLichtValue);
 
-    // Saves the file and goes on running, as the desktop session asks
-    // before it ends; nothing after a failed load.
+    // Save the file and go on running; nothing after a failed load.
+    // SaveNow saves as the table stands, SaveWhenSettled once the load or
+    // reaction under way has ended, as the desktop session asks.
     void SaveNow();
+    void SaveWhenSettled();
 
     // One run of TimerUpdate.
     void Tick();

@@ -1,30 +1,102 @@
 #include "program.h"
 
+#include "folderclaim.h"
 #include "frmorvik.h"
+#include "inifile.h"
+#include "signalwatcher.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QSessionManager>
 
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <utility>
 
-void ShowFatalReport(const QString &text)
+namespace {
+
+// Qt ends the process with exit() when its connection to the display
+// breaks. The window and its rows are still whole then, so the schedule is
+// saved on the way out; a failure is told on standard error.
+class SaveAtExit
+{
+public:
+    SaveAtExit(FrmOrvik &window, const FatalReport &report)
+    {
+        s_window = &window;
+        s_report = &report;
+        static const bool registered = (std::atexit(Save), true);
+        Q_UNUSED(registered);
+    }
+    ~SaveAtExit() { s_window = nullptr; }
+    SaveAtExit(const SaveAtExit &) = delete;
+    SaveAtExit &operator=(const SaveAtExit &) = delete;
+
+private:
+    static void Save()
+    {
+        if (FrmOrvik *window = std::exchange(s_window, nullptr)) {
+            window->SaveNow();
+            if (!window->SaveError().isEmpty())
+                (*s_report)(window->SaveError(), true);
+        }
+    }
+
+    static inline FrmOrvik *s_window = nullptr;
+    static inline const FatalReport *s_report = nullptr;
+};
+
+} // namespace
+
+void ShowFatalReport(const QString &text, bool unattended)
 {
     std::fprintf(stderr, "timers: %s\n", qPrintable(text));
-    QMessageBox::critical(nullptr, QStringLiteral("Timers"), text);
+    if (!unattended)
+        QMessageBox::critical(nullptr, QStringLiteral("Timers"), text);
 }
 
 int RunProgram(Clock clock, const QString &folder, const LinkEndpoints &endpoints, const FatalReport &report)
 {
-    FrmOrvik window(std::move(clock), folder, endpoints);
-    if (!window.StartUpError().isEmpty()) {
-        report(window.StartUpError());
+    const FolderClaim claim(folder);
+    if (claim.Refused()) {
+        report(QStringLiteral("Timers is already running in %1 (%2). One program at a time keeps a folder's "
+                              "Timers.Ini: this one ends and leaves the file as it is.")
+                   .arg(IniFile(folder).Folder(), claim.Holder()),
+            false);
         return 1;
     }
+
+    // Watching from before the load, so that a signal during it ends the
+    // program once the load is done.
+    auto watcher = std::make_unique<SignalWatcher>();
+    FrmOrvik window(std::move(clock), folder, endpoints);
+    if (!window.StartUpError().isEmpty()) {
+        // Nothing is left to save: a signal may end the report's box.
+        watcher.reset();
+        report(window.StartUpError(), false);
+        return 1;
+    }
+
+    bool unattended = false;
+    QObject::connect(watcher.get(), &SignalWatcher::Received, &window, [&] {
+        if (!std::exchange(unattended, true))
+            window.close();
+    });
+    // Qt asks, and leaves the saving to the program; the session's end that
+    // follows closes the window, which saves again.
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &window, [&](QSessionManager &) {
+        window.SaveWhenSettled();
+        if (!window.SaveError().isEmpty())
+            report(window.SaveError(), true);
+    });
+    const SaveAtExit saveAtExit(window, report);
+
     window.show();
+    watcher->Start();
     QApplication::exec();
     if (!window.SaveError().isEmpty()) {
-        report(window.SaveError());
+        report(window.SaveError(), unattended);
         return 1;
     }
     return 0;

@@ -7,13 +7,22 @@
 
 #include <functional>
 
-// Tells the user of an error that ends the program.
-using FatalReport = std::function<void(const QString &text)>;
+// Tells the user of an error that ends the program. Unattended when the
+// program ends by a signal or with the desktop session: nobody may be
+// there to click a message box away.
+using FatalReport = std::function<void(const QString &text, bool unattended)>;
 
-// A message box, and the same text as one line on standard error.
-void ShowFatalReport(const QString &text);
+// One line on standard error and, unless unattended, the same text in a message box.
+void ShowFatalReport(const QString &text, bool unattended);
 
 // The whole run: opens the schedule window on "Timers.Ini" in folder, with
-// the link to the controller at endpoints, and runs the event loop until it closes. Returns the exit status: 0, or 1
-// after a failed load or save, which is reported first.
+// the link to the controller at endpoints, and runs the event loop until it
+// closes. Returns the exit status: 0, or 1 after a refused start or a
+// failed load or save, which is reported first.
+//
+// Every way the program is asked to end saves the schedule first: the
+// window's close, SIGTERM, SIGINT, SIGHUP and SIGQUIT, the desktop
+// session's request to save, and an exit() from under the event loop, as
+// when the display goes away. A second program on the same folder is
+// refused before it reads the file.
 int RunProgram(Clock clock, const QString &folder, const LinkEndpoints &endpoints, const FatalReport &report);
