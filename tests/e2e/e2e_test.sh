@@ -7,13 +7,6 @@
 set -euo pipefail
 program=$(readlink -f "$1") simulator=$(readlink -f "$2") ini=$(readlink -f "$3") expected=$(readlink -f "$4")
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
 fail() {
     echo "FAIL: $*"
     echo "--- the simulator said:"
@@ -22,20 +15,8 @@ fail() {
     cat "$work/program.log" 2>/dev/null || true
     exit 1
 }
-# Waits up to $1 seconds for the command after it to succeed.
-wait_for() {
-    local seconds=$1; shift
-    for _ in $(seq $((seconds * 10))); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
-    return 1
-}
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-pids+=($!)
-wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=:$(cat "$work/display") QT_QPA_PLATFORM=xcb
-openbox >/dev/null 2>&1 &
-pids+=($!)
-wait_for 10 wmctrl -m || fail "the window manager did not start"
+source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
+start_desktop
 
 "$simulator" --answer "OK" >"$work/simulator.log" 2>&1 &
 pids+=($!)

@@ -1,0 +1,35 @@
+# Helpers for tests that drive the real program on an X display of their own.
+# Sourced; the caller sets -euo pipefail and defines fail().
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Waits up to $1 seconds for the command after it to succeed.
+wait_for() {
+    local seconds=$1; shift
+    for _ in $(seq $((seconds * 10))); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
+    return 1
+}
+
+# Starts Xvfb and a window manager; sets DISPLAY and display_pid.
+start_desktop() {
+    rm -f "$work/display"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+    display_pid=$!
+    pids+=($display_pid)
+    wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
+    export DISPLAY=:$(cat "$work/display") QT_QPA_PLATFORM=xcb
+    openbox >/dev/null 2>&1 &
+    pids+=($!)
+    wait_for 10 wmctrl -m || fail "the window manager did not start"
+}
+
+# The id of the visible window titled exactly $1, optionally of process $2.
+window_of() {
+    xdotool search --all --onlyvisible ${2:+--pid "$2"} --name "^$1\$" | head -n 1
+}
