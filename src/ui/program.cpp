@@ -47,6 +47,32 @@ private:
     static inline const FatalReport *s_report = nullptr;
 };
 
+// Qt turns the session's order to end into a Quit event, and that closes
+// the top-level windows in no set order, stopping at the first that refuses:
+// the link window refuses every close but the shutdown's. A Quit while the
+// schedule window is open becomes that window's close, the shutdown.
+class QuitAsClose : public QObject
+{
+public:
+    explicit QuitAsClose(FrmOrvik &window)
+        : m_window(window)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != qApp || event->type() != QEvent::Quit || !m_window.isVisible())
+            return false;
+        m_window.close();
+        return true;
+    }
+
+private:
+    FrmOrvik &m_window;
+};
+
 } // namespace
 
 void ShowFatalReport(const QString &text, bool unattended)
@@ -91,6 +117,7 @@ int RunProgram(Clock clock, const QString &folder, const LinkEndpoints &endpoint
             report(window.SaveError(), true);
     });
     const SaveAtExit saveAtExit(window, report);
+    const QuitAsClose quitAsClose(window);
 
     window.show();
     watcher->Start();

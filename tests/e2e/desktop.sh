@@ -33,3 +33,16 @@ start_desktop() {
 window_of() {
     xdotool search --all --onlyvisible ${2:+--pid "$2"} --name "^$1\$" | head -n 1
 }
+
+# Types an X at the end of the first description, "Porch lamp", in the
+# schedule window of process $1.
+edit_first_description() {
+    local window x y
+    window=$(window_of Timers "$1")
+    xdotool windowactivate --sync "$window"
+    eval "$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print "x=" $NF} /Absolute upper-left Y/ {print "y=" $NF}')"
+    # The box stands at 960, 550 twips in the window, 2895 x 285: 64, 37 px, 193 x 19.
+    xdotool mousemove $((x + 100)) $((y + 46)) click 1 key End type X
+    # Time for the program to take the keys in before it is ended.
+    sleep 0.5
+}

@@ -36,16 +36,8 @@ shown() {
         || fail "the windows of process $pid did not open"
 }
 
-# Types an X at the end of the first description, "Porch lamp".
 edit() {
-    local window x y
-    window=$(window_of Timers "$pid")
-    xdotool windowactivate --sync "$window"
-    eval "$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print "x=" $NF} /Absolute upper-left Y/ {print "y=" $NF}')"
-    # The box stands at 960, 550 twips in the window, 2895 x 285: 64, 37 px, 193 x 19.
-    xdotool mousemove $((x + 100)) $((y + 46)) click 1 key End type X
-    # Time for the program to take the keys in before it is ended.
-    sleep 0.5
+    edit_first_description "$pid"
 }
 
 # Waits for process $pid to end; sets status.

@@ -74,6 +74,7 @@ private slots:
     void signalSavesAndEnds();
     void signalDuringLoadEndsOnceLoaded();
     void sessionSaveRequestSaves();
+    void quitRunsTheShutdown();
     void secondStartIsRefused();
     void readOnlyFolderStarts();
 
@@ -209,6 +210,24 @@ void ProgramTest::sessionSaveRequestSaves()
     });
     QCOMPARE(RunProgram(Noon, m_dir->path(), LoopbackEndpoints(), m_report), 0);
     QCOMPARE(savedWhileRunning, IniFixture::Text({{2, Porch}}));
+    QCOMPARE(m_reports, QStringList());
+}
+
+void ProgramTest::quitRunsTheShutdown()
+{
+    // What the session manager's "die" comes to in Qt.
+    QVERIFY(IniFixture::Write(m_dir->path(), IniFixture::Text({{2, Hall}})));
+    bool closedAtOnce = false;
+    WhenShown([&closedAtOnce](FrmOrvik &window) {
+        window.Row(2).TbxName->setText(QStringLiteral("Porch"));
+        QEvent quit(QEvent::Quit);
+        QCoreApplication::sendEvent(qApp, &quit);
+        // Whichever window Qt tries first.
+        closedAtOnce = !window.isVisible() && !window.LinkWindow()->isVisible();
+    });
+    QCOMPARE(RunProgram(Noon, m_dir->path(), LoopbackEndpoints(), m_report), 0);
+    QVERIFY(closedAtOnce);
+    QCOMPARE(IniFixture::Read(m_dir->path()), IniFixture::Text({{2, Porch}}));
     QCOMPARE(m_reports, QStringList());
 }
 
