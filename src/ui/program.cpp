@@ -98,7 +98,7 @@ int RunProgram(Clock clock, const QString &folder, const LinkEndpoints &endpoint
     auto watcher = std::make_unique<SignalWatcher>();
     FrmOrvik window(std::move(clock), folder, endpoints);
     if (!window.StartUpError().isEmpty()) {
-        // Nothing is left to save: a signal may end the report's box.
+        // Nothing to save: a signal may end the report's box.
         watcher.reset();
         report(window.StartUpError(), false);
         return 1;
@@ -116,12 +116,15 @@ int RunProgram(Clock clock, const QString &folder, const LinkEndpoints &endpoint
         if (!window.SaveError().isEmpty())
             report(window.SaveError(), true);
     });
-    const SaveAtExit saveAtExit(window, report);
-    const QuitAsClose quitAsClose(window);
-
-    window.show();
-    watcher->Start();
-    QApplication::exec();
+    {
+        const SaveAtExit saveAtExit(window, report);
+        const QuitAsClose quitAsClose(window);
+        window.show();
+        watcher->Start();
+        QApplication::exec();
+    }
+    // Saved or not, nothing is left to save.
+    watcher.reset();
     if (!window.SaveError().isEmpty()) {
         report(window.SaveError(), unattended);
         return 1;
