@@ -203,7 +203,7 @@ std::optional<QString> IniFile::Load(SettingsRecords &records) const
 
     // Looked at before it is opened, so that no device is opened at all;
     // looked at again once open, in case it was swapped in between.
-    struct stat info {};
+    struct stat info = {};
     if (::stat(m_name.constData(), &info) != 0)
         return errno == ENOENT ? refused(ErrorFileNotFound, QStringLiteral("there is no such file")) : failed(errno);
     if (const QString why = Refusal(info); !why.isEmpty())
@@ -235,7 +235,8 @@ std::optional<QString> IniFile::Load(SettingsRecords &records) const
         size += std::size_t(n);
     }
     if (size > std::size_t(MaxSize))
-        return refused(ErrorPathAccess, QStringLiteral("it holds more than the %1 bytes a schedule may take").arg(MaxSize));
+        return refused(
+            ErrorPathAccess, QStringLiteral("it holds more than the %1 bytes a schedule may take").arg(MaxSize));
     bytes.resize(size);
 
     if (const auto error = ReadSettings(bytes, records))
@@ -251,9 +252,8 @@ std::optional<QString> IniFile::Save(const SettingsRecords &records) const
 {
     // A symbolic link stays; the file it names is the one replaced.
     QByteArray target = m_name;
-    struct stat previous {};
-    const bool exists = ::lstat(m_name.constData(), &previous) == 0;
-    if (exists && S_ISLNK(previous.st_mode)) {
+    struct stat previous = {};
+    if (::lstat(m_name.constData(), &previous) == 0 && S_ISLNK(previous.st_mode)) {
         if (char *resolved = ::realpath(m_name.constData(), nullptr)) {
             target = resolved;
             std::free(resolved);
@@ -262,11 +262,9 @@ std::optional<QString> IniFile::Save(const SettingsRecords &records) const
     const bool replaces = ::stat(target.constData(), &previous) == 0;
 
     NewFile file(target);
-    bool saved = file.IsOpen();
-    if (saved && replaces)
+    if (file.IsOpen() && replaces)
         file.TakeOwnerAndMode(previous);
-    saved = saved && file.Write(WriteSettings(records)) && file.PutInPlace();
-    if (saved)
+    if (file.IsOpen() && file.Write(WriteSettings(records)) && file.PutInPlace())
         return std::nullopt;
 
     const int why = errno;

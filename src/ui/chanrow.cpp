@@ -56,13 +56,12 @@ ChanRow::ChanRow(int i, Chan &chan, QWidget *parent)
     ScrUit2 = AddSpinner(7800, LastMinute, QStringLiteral("second off-time spinner"));
 
     for (TimeSpinner spinner : {TimeSpinner::Aan1, TimeSpinner::Uit1, TimeSpinner::Aan2, TimeSpinner::Uit2})
-        connect(TimeSpinnerOf(spinner), &Spinner::Changed, this,
-            [this, spinner] {
-                ++m_reactions;
-                ReactToTimeChange(*this, m_chan, spinner);
-                if (--m_reactions == 0)
-                    emit Settled();
-            });
+        connect(TimeSpinnerOf(spinner), &Spinner::Changed, this, [this, spinner] {
+            ++m_reactions;
+            ReactToTimeChange(*this, m_chan, spinner);
+            if (--m_reactions == 0)
+                emit Settled();
+        });
 
     OptTimer = AddModeButton(8160, 375, ModeTimer, QStringLiteral("timer mode"));
     OptAan = AddModeButton(8520, 255, ModeAan, QStringLiteral("always on"));

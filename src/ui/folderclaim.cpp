@@ -25,8 +25,10 @@ QString HolderOf(const struct stat &info)
         const QList<QByteArray> fields = line.simplified().split(' ');
         if (fields.size() >= 6 && fields[1] == "FLOCK" && fields[5] == file) {
             QFile name(QStringLiteral("/proc/%1/comm").arg(QString::fromLatin1(fields[4])));
-            const QString command = name.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(name.readAll().trimmed()) : QString();
-            return QStringLiteral("process %1%2").arg(QString::fromLatin1(fields[4]), command.isEmpty() ? QString() : ", " + command);
+            const QString command
+                = name.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(name.readAll().trimmed()) : QString();
+            return QStringLiteral("process %1%2")
+                .arg(QString::fromLatin1(fields[4]), command.isEmpty() ? QString() : ", " + command);
         }
     }
     return QStringLiteral("another process");
@@ -40,7 +42,7 @@ FolderClaim::FolderClaim(const QString &folder)
     if (m_fd < 0 || ::flock(m_fd, LOCK_EX | LOCK_NB) == 0)
         return;
     m_refused = errno == EWOULDBLOCK;
-    struct stat info {};
+    struct stat info = {};
     if (m_refused)
         m_holder = ::fstat(m_fd, &info) == 0 ? HolderOf(info) : QStringLiteral("another process");
 }

@@ -164,8 +164,8 @@ void FrmOrvik::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    // Shutdown. The close is never refused. After a failed load the file is
-    // left as it was.
+    // Shutdown. The close is never refused, only put off while a reaction
+    // runs. After a failed load the file is left as it was.
     if (m_startUpError.isEmpty())
         WriteIniFile();
     UnloadLinkWindow();
@@ -278,7 +278,8 @@ void FrmOrvik::UnloadLinkWindow()
 
 bool FrmOrvik::Busy() const
 {
-    return m_loading || std::any_of(m_rows.begin(), m_rows.end(), [](const ChanRow *row) { return row && row->Reacting(); });
+    return m_loading
+        || std::any_of(m_rows.begin(), m_rows.end(), [](const ChanRow *row) { return row && row->Reacting(); });
 }
 
 void FrmOrvik::RunWhatWaited()

@@ -35,7 +35,7 @@ SignalWatcher::SignalWatcher(QObject *parent)
     // Without a pipe the signals keep their usual effect.
     if (::pipe2(s_pipe, O_NONBLOCK | O_CLOEXEC) != 0)
         return;
-    struct sigaction action {};
+    struct sigaction action = {};
     action.sa_handler = OnSignal;
     // A save under way is not cut short by a second signal: the handler
     // stays, and interrupted calls go on.

@@ -203,7 +203,7 @@ void IniFileTest::saveKeepsOwnerAndMode()
     QVERIFY(chmod(path.constData(), 0640) == 0);
 
     QCOMPARE(IniFile(m_dir->path()).Save(SomeRecords()), std::nullopt);
-    struct stat info {};
+    struct stat info = {};
     QVERIFY(stat(path.constData(), &info) == 0);
     QCOMPARE(info.st_uid, uid_t(4321));
     QCOMPARE(info.st_gid, gid_t(4322));

@@ -244,10 +244,14 @@ void FrmOrvikBadFilesTest::notAFile_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("why");
-    QTest::newRow("a FIFO") << "fifo" << "it is a FIFO, not a file.";
-    QTest::newRow("a link to /dev/zero") << "zero" << "it is a device, not a file.";
-    QTest::newRow("a socket") << "socket" << "it is a socket, not a file.";
-    QTest::newRow("a folder") << "folder" << "it is a folder, not a file.";
+    QTest::newRow("a FIFO") << "fifo"
+                            << "it is a FIFO, not a file.";
+    QTest::newRow("a link to /dev/zero") << "zero"
+                                         << "it is a device, not a file.";
+    QTest::newRow("a socket") << "socket"
+                              << "it is a socket, not a file.";
+    QTest::newRow("a folder") << "folder"
+                              << "it is a folder, not a file.";
     QTest::newRow("a 2 GB sparse file") << "sparse"
                                         << "it holds 2147483648 bytes, more than the 16777216 a schedule may take.";
 }
@@ -270,8 +274,8 @@ void FrmOrvikBadFilesTest::notAFile()
     QVERIFY2(PeakKilobytes() - peak < 64 * 1024, "memory grew by more than 64 MiB");
     if (socket >= 0)
         ::close(socket);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
-        QStringList{"Timers.Ini"});
+    QCOMPARE(
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), QStringList{"Timers.Ini"});
 }
 
 void FrmOrvikBadFilesTest::anyFolderName_data()

@@ -254,7 +254,8 @@ void FrmOrvikSettingsTest::askedDuringCascadeWaitsForItsEnd()
     window->show();
     // Runs at the cascade's first yield, as a close from the window manager
     // or a signal would.
-    QTimer::singleShot(0, window.get(), [&window, close] { close ? void(window->close()) : window->SaveWhenSettled(); });
+    QTimer::singleShot(
+        0, window.get(), [&window, close] { close ? void(window->close()) : window->SaveWhenSettled(); });
     window->Row(3).ScrUit1->SetValue(1081);
     QTest::qWait(0);
     QTRY_COMPARE(window->isVisible(), !close);
