@@ -1,9 +1,9 @@
 // The plain codecs on full inputs: the settings reader and writer on a file
 // of sixteen records, and the simulator's decoder on the longest message.
+#include "link/schedulemessage.h"
 #include "messagedecoder.h"
-#include "schedulemessage.h"
-#include "settingsreader.h"
-#include "settingswriter.h"
+#include "settings/settingsreader.h"
+#include "settings/settingswriter.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,7 @@
 // figure that does not depend on the machine's load.
 //
 // instructions message|tick COUNT
-#include "schedulemessage.h"
+#include "link/schedulemessage.h"
 #include "starterwindow.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 // How much one rebuild of the schedule message costs, and that it allocates
 // nothing once the message has reached its longest.
-#include "schedulemessage.h"
+#include "link/schedulemessage.h"
 
 #include <benchmark/benchmark.h>
 

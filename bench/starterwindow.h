@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frmorvik.h"
+#include "ui/frmorvik.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -19,7 +19,7 @@ public:
         if (!QFile::copy(QStringLiteral(TIMERS_EXAMPLES_DIR "/Timers.Ini"), file))
             return;
         m_window = std::make_unique<FrmOrvik>(std::move(clock), m_dir.path(), LinkEndpoints{});
-        if (!m_window->StartUpError().isEmpty()) {
+        if (!m_window->Load().isEmpty()) {
             m_window.reset();
             return;
         }

@@ -1,7 +1,7 @@
 // Any bytes decode into whole records and a short left-over, each record
 // either well formed or named malformed with a reason, and describable.
+#include "link/schedulemessage.h"
 #include "messagedecoder.h"
-#include "schedulemessage.h"
 
 #include <cstdint>
 #include <cstdlib>

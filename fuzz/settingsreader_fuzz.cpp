@@ -1,8 +1,8 @@
 // Any text either loads or stops with an error that names a record and a
 // field; a text that loads is written back to one that loads the same.
-#include "settingsreader.h"
-#include "settingswriter.h"
-#include "windows1252.h"
+#include "schedule/windows1252.h"
+#include "settings/settingsreader.h"
+#include "settings/settingswriter.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // timers-controller: a stand-in for the controller, to try the program or
 // check a setup without the device. It prints each schedule message it
 // receives as a table and answers as told.
-#include "linkendpoints.h"
+#include "link/linkendpoints.h"
 #include "messagedecoder.h"
 
 #include <QCommandLineParser>

@@ -1,6 +1,6 @@
-#include "answertext.h"
+#include "link/answertext.h"
 
-#include "windows1252.h"
+#include "schedule/windows1252.h"
 
 namespace {
 

@@ -1,9 +1,11 @@
-#include "frmtcpclient.h"
+#include "link/frmtcpclient.h"
 
-#include "answertext.h"
-#include "layout.h"
-#include "linksocket.h"
-#include "wrappingbutton.h"
+#include "link/answertext.h"
+#include "link/linksocket.h"
+#include "widgets/readonlybox.h"
+#include "widgets/twips.h"
+#include "widgets/windowfont.h"
+#include "widgets/wrappingbutton.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -78,6 +80,11 @@ FrmTcpClient::FrmTcpClient(const LinkEndpoints &endpoints, QWidget *parent)
 bool FrmTcpClient::Connected() const
 {
     return m_connected;
+}
+
+void FrmTcpClient::SendData(std::string_view text)
+{
+    TcpClient->SendData(text);
 }
 
 void FrmTcpClient::ButtDisconnect_Click()

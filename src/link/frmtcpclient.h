@@ -1,8 +1,10 @@
 #pragma once
 
-#include "linkendpoints.h"
+#include "link/linkendpoints.h"
 
 #include <QWidget>
+
+#include <string_view>
 
 class LinkSocket;
 class QLineEdit;
@@ -22,10 +24,13 @@ class FrmTcpClient : public QWidget
     Q_OBJECT
 
 public:
-    FrmTcpClient(const LinkEndpoints &endpoints, QWidget *parent = nullptr);
+    explicit FrmTcpClient(const LinkEndpoints &endpoints, QWidget *parent = nullptr);
 
     // True from a poll that saw the socket connected until the next poll or disconnect.
     bool Connected() const;
+
+    // Hands text to the socket, one byte a character: the tick's send.
+    void SendData(std::string_view text);
 
     void ButtDisconnect_Click();
     // One run of Timer_ShowStatus.

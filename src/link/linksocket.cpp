@@ -1,4 +1,4 @@
-#include "linksocket.h"
+#include "link/linksocket.h"
 
 #include <QHostAddress>
 #include <QNetworkProxy>

@@ -1,6 +1,6 @@
-#include "schedulemessage.h"
+#include "link/schedulemessage.h"
 
-#include "modformats.h"
+#include "schedule/modformats.h"
 
 namespace {
 

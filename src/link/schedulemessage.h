@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chantable.h"
+#include "schedule/chantable.h"
 
 #include <string>
 

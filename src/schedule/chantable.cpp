@@ -1,4 +1,4 @@
-#include "chantable.h"
+#include "schedule/chantable.h"
 
 #include <cassert>
 

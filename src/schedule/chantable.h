@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chan.h"
+#include "schedule/chan.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "clock.h"
+#include "schedule/clock.h"
 
 #include <ctime>
 

@@ -1,4 +1,4 @@
-#include "digits.h"
+#include "schedule/digits.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,6 +1,6 @@
-#include "modformats.h"
+#include "schedule/modformats.h"
 
-#include "digits.h"
+#include "schedule/digits.h"
 
 std::string FormatFourDigits(int n)
 {

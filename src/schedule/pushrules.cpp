@@ -1,6 +1,6 @@
-#include "pushrules.h"
+#include "schedule/pushrules.h"
 
-#include "timeformats.h"
+#include "schedule/timeformats.h"
 
 std::int16_t &TimeField(Chan &chan, TimeSpinner spinner)
 {
@@ -8,7 +8,7 @@ std::int16_t &TimeField(Chan &chan, TimeSpinner spinner)
     return chan.*Fields[static_cast<int>(spinner)];
 }
 
-void ReactToTimeChange(TimeSpinners &row, Chan &chan, TimeSpinner changed)
+void ReactToTimeChange(TimeSpinnerRow &row, Chan &chan, TimeSpinner changed)
 {
     using enum TimeSpinner;
     // v is read once; every comparison reads the neighbour as it is at that

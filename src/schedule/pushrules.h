@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chan.h"
+#include "schedule/chan.h"
 
 #include <cstdint>
 #include <string>
@@ -13,7 +13,7 @@ enum class TimeSpinner { Aan1, Uit1, Aan2, Uit2 };
 std::int16_t &TimeField(Chan &chan, TimeSpinner spinner);
 
 // What the push rules need of one row's time spinners.
-class TimeSpinners
+class TimeSpinnerRow
 {
 public:
     virtual std::int16_t Value(TimeSpinner spinner) const = 0;
@@ -25,10 +25,10 @@ public:
     virtual void ShowTime(TimeSpinner spinner, const std::string &text) = 0;
 
 protected:
-    ~TimeSpinners() = default;
+    ~TimeSpinnerRow() = default;
 };
 
 // The reaction of a time spinner whose value has changed: pushes the
 // neighbour its new value would overtake, so that the four stay in order,
 // then stores the value in chan and shows it beside the spinner.
-void ReactToTimeChange(TimeSpinners &row, Chan &chan, TimeSpinner changed);
+void ReactToTimeChange(TimeSpinnerRow &row, Chan &chan, TimeSpinner changed);

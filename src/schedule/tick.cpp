@@ -1,4 +1,4 @@
-#include "tick.h"
+#include "schedule/tick.h"
 
 std::int16_t MinuteOfDay(const ClockTime &time)
 {

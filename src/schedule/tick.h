@@ -1,7 +1,7 @@
 #pragma once
 
-#include "chantable.h"
-#include "clock.h"
+#include "schedule/chantable.h"
+#include "schedule/clock.h"
 
 #include <cstdint>
 

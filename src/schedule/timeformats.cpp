@@ -1,6 +1,6 @@
-#include "timeformats.h"
+#include "schedule/timeformats.h"
 
-#include "digits.h"
+#include "schedule/digits.h"
 
 std::string TijdvandeDag(std::int16_t ValMin)
 {

@@ -1,8 +1,8 @@
-#include "inifile.h"
+#include "settings/inifile.h"
 
-#include "settingserror.h"
-#include "settingsreader.h"
-#include "settingswriter.h"
+#include "settings/settingserror.h"
+#include "settings/settingsreader.h"
+#include "settings/settingswriter.h"
 
 #include <QDir>
 #include <QFile>

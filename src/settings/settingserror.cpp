@@ -1,4 +1,4 @@
-#include "settingserror.h"
+#include "settings/settingserror.h"
 
 std::string SettingsErrorText(int number)
 {

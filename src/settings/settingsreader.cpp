@@ -1,4 +1,4 @@
-#include "settingsreader.h"
+#include "settings/settingsreader.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "settingserror.h"
-#include "settingsrecord.h"
+#include "settings/settingserror.h"
+#include "settings/settingsrecord.h"
 
 #include <optional>
 #include <string_view>

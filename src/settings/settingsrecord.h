@@ -1,7 +1,7 @@
 #pragma once
 
-#include "chan.h"
-#include "chantable.h"
+#include "schedule/chan.h"
+#include "schedule/chantable.h"
 
 #include <array>
 #include <string>

@@ -1,4 +1,4 @@
-#include "settingswriter.h"
+#include "settings/settingswriter.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "cachedpanelstyle.h"
+#include "ui/cachedpanelstyle.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -7,8 +7,7 @@
 
 CachedPanelStyle::CachedPanelStyle(QStyle *base)
     : QProxyStyle(base)
-{
-}
+{ }
 
 void CachedPanelStyle::drawPrimitive(
     PrimitiveElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget) const

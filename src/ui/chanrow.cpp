@@ -1,9 +1,10 @@
-#include "chanrow.h"
+#include "ui/chanrow.h"
 
-#include "chantable.h"
-#include "descriptionvalidator.h"
-#include "layout.h"
-#include "spinner.h"
+#include "schedule/chantable.h"
+#include "ui/descriptionvalidator.h"
+#include "ui/spinner.h"
+#include "widgets/readonlybox.h"
+#include "widgets/twips.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pushrules.h"
+#include "schedule/pushrules.h"
 
 #include <QFrame>
 
@@ -23,7 +23,7 @@ struct Chan;
 //
 // The controls are public, like a form's generated members: the window's
 // load, tick and save read and write them directly.
-class ChanRow : public QFrame, private TimeSpinners
+class ChanRow : public QFrame, private TimeSpinnerRow
 {
     Q_OBJECT
 

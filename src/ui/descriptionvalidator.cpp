@@ -1,4 +1,4 @@
-#include "descriptionvalidator.h"
+#include "ui/descriptionvalidator.h"
 
 QValidator::State DescriptionValidator::validate(QString &input, int &) const
 {

@@ -1,15 +1,16 @@
-#include "frmorvik.h"
+#include "ui/frmorvik.h"
 
-#include "cachedpanelstyle.h"
-#include "chanrow.h"
-#include "frmtcpclient.h"
-#include "layout.h"
-#include "linksocket.h"
-#include "schedulemessage.h"
-#include "settingsrecord.h"
-#include "tick.h"
-#include "timeformats.h"
-#include "windows1252.h"
+#include "link/frmtcpclient.h"
+#include "link/schedulemessage.h"
+#include "schedule/tick.h"
+#include "schedule/timeformats.h"
+#include "schedule/windows1252.h"
+#include "settings/settingsrecord.h"
+#include "ui/cachedpanelstyle.h"
+#include "ui/chanrow.h"
+#include "widgets/readonlybox.h"
+#include "widgets/twips.h"
+#include "widgets/windowfont.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -45,6 +46,7 @@ FrmOrvik::FrmOrvik(Clock clock, const QString &folder, const LinkEndpoints &endp
     : QWidget(parent)
     , m_clock(std::move(clock))
     , m_iniFile(folder)
+    , m_endpoints(endpoints)
 {
     setFont(ArialFont(8.25));
     setWindowTitle(QStringLiteral("Timers"));
@@ -55,20 +57,21 @@ FrmOrvik::FrmOrvik(Clock clock, const QString &folder, const LinkEndpoints &endp
     TimerUpdate->setInterval(1000);
     connect(TimerUpdate, &QTimer::timeout, this, &FrmOrvik::Tick);
 
-    // Start-up, strictly in this order.
+    // Start-up, strictly in this order; Load() goes on from here.
     BuildRows();
     Row(1).OptAan->setChecked(true);
-    if (!ReadIniFile())
-        return;
-    TimerUpdate->start();
-    ShowLinkWindow(endpoints);
-
-    Row(1).TbxName->setFocus();
 }
 
-const QString &FrmOrvik::StartUpError() const
+QString FrmOrvik::Load()
 {
-    return m_startUpError;
+    if (QString report = ReadIniFile(); !report.isEmpty())
+        return report;
+    TimerUpdate->start();
+    ShowLinkWindow();
+    m_loaded = true;
+    Row(1).TbxName->setFocus();
+    RunWhatWaited();
+    return {};
 }
 
 const QString &FrmOrvik::SaveError() const
@@ -120,7 +123,7 @@ void FrmOrvik::UpDateLicht(std::uint8_t NewLichtValue)
 
 void FrmOrvik::SaveNow()
 {
-    if (m_startUpError.isEmpty())
+    if (m_loaded)
         WriteIniFile();
 }
 
@@ -165,9 +168,8 @@ void FrmOrvik::closeEvent(QCloseEvent *event)
         return;
     }
     // Shutdown. The close is never refused, only put off while a reaction
-    // runs. After a failed load the file is left as it was.
-    if (m_startUpError.isEmpty())
-        WriteIniFile();
+    // runs. Unless loaded, the file is left as it was.
+    SaveNow();
     UnloadLinkWindow();
     event->accept();
 }
@@ -236,23 +238,20 @@ void FrmOrvik::BuildRows()
     }
 }
 
-bool FrmOrvik::ReadIniFile()
+QString FrmOrvik::ReadIniFile()
 {
     // The whole file is read and checked before any row changes, so a
     // damaged file changes nothing.
     SettingsRecords records;
-    if (const auto report = m_iniFile.Load(records)) {
-        m_startUpError = *report;
-        return false;
-    }
+    if (const auto report = m_iniFile.Load(records))
+        return *report;
     m_loading = true;
     for (int i = 1; i <= ChanCount; ++i) {
         const SettingsRecord &record = records[static_cast<std::size_t>(i - 1)];
         Row(i).Load(QString::fromStdU16String(DecodeWindows1252(record.Name)), record.Fields);
     }
     m_loading = false;
-    RunWhatWaited();
-    return true;
+    return {};
 }
 
 void FrmOrvik::WriteIniFile()
@@ -264,9 +263,9 @@ void FrmOrvik::WriteIniFile()
     m_saveError = m_iniFile.Save(records).value_or(QString());
 }
 
-void FrmOrvik::ShowLinkWindow(const LinkEndpoints &endpoints)
+void FrmOrvik::ShowLinkWindow()
 {
-    m_link = new FrmTcpClient(endpoints, this);
+    m_link = new FrmTcpClient(m_endpoints, this);
     m_link->show();
 }
 
@@ -296,5 +295,5 @@ void FrmOrvik::RunWhatWaited()
 void FrmOrvik::SendMessageIfConnected()
 {
     if (m_link && m_link->Connected())
-        m_link->TcpClient->SendData(m_message);
+        m_link->SendData(m_message);
 }

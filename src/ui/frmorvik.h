@@ -1,9 +1,9 @@
 #pragma once
 
-#include "chantable.h"
-#include "clock.h"
-#include "inifile.h"
-#include "linkendpoints.h"
+#include "link/linkendpoints.h"
+#include "schedule/chantable.h"
+#include "schedule/clock.h"
+#include "settings/inifile.h"
 
 #include <QWidget>
 
@@ -18,19 +18,31 @@ class QTimer;
 
 // The schedule window, the program's main window.
 //
-// It owns the channel table and shows it as sixteen ChanRows, built at load,
-// which write mode and time changes straight into the table. TimerUpdate
-// drives the once-a-second tick: it reads the injected clock, shows the time,
-// sets every "Nu Aan" box from the table and rebuilds Message. Load and close
-// run the program's start-up and shutdown: the load reads "Timers.Ini" from
-// the given folder, the close writes it back.
+// How the program is built, bottom up; each folder of src/ includes only
+// from the folders below it:
 //
-// The link window, shown at the end of start-up and unloaded at shutdown,
-// is its child; while it is connected every tick sends Message through it.
+//   app/       main and the wiring: start-up in order, and every way the
+//              program ends (close, signals, the session, a lost display),
+//              one program a folder
+//   ui/        this window and its sixteen ChanRows with their Spinners
+//   link/      the link window FrmTcpClient, its LinkSocket, the message
+//   widgets/   what both windows are made of: twips, the font, text boxes
+//   settings/  "Timers.Ini": the codec (plain C++) and the file (Qt Core)
+//   schedule/  the channel table, the formatters, the push rules, the
+//              tick's rules and the code page (plain C++)
 //
-// A failed load stops the start-up before the tick and leaves StartUpError
-// set; a failed save leaves SaveError set. Reporting them and ending the
-// program is the caller's.
+// This window owns the channel table and shows it as sixteen ChanRows,
+// built by the constructor, which write mode and time changes straight into
+// the table. Load() reads "Timers.Ini" from the given folder, starts
+// TimerUpdate and shows the link window, its child; the close writes the
+// file back and unloads the link window. TimerUpdate drives the
+// once-a-second tick: it reads the injected clock, shows the time, sets
+// every "Nu Aan" box from the table, rebuilds Message and, while the link
+// window is connected, sends it through that window.
+//
+// A failed load returns its report and leaves the window unloaded: no tick,
+// no link window, and its close saves nothing. A failed save leaves
+// SaveError set. Reporting them and ending the program is the caller's.
 //
 // The load and the spinners' reactions let other events run between their
 // steps. A close or a save asked for meanwhile waits until they have ended,
@@ -42,8 +54,12 @@ class FrmOrvik : public QWidget
 public:
     FrmOrvik(Clock clock, const QString &folder, const LinkEndpoints &endpoints, QWidget *parent = nullptr);
 
-    // The report of a failed load or save; empty when there was none.
-    const QString &StartUpError() const;
+    // The rest of the start-up: reads the file onto the rows, starts the
+    // tick and shows the link window. Returns the report of a failed read,
+    // empty when it loaded; the start-up stops there.
+    QString Load();
+
+    // The report of the last failed save; empty when there was none.
     const QString &SaveError() const;
 
     ChanTable &Table();
@@ -51,13 +67,13 @@ public:
     std::int16_t TijdNu() const;
     std::uint8_t LichtNivo() const;
     const std::string &Message() const;
-    // Null when start-up stopped before showing it.
+    // Null until loaded.
     FrmTcpClient *LinkWindow() const;
 
     void MakeMessage();
     void UpDateLicht(std::uint8_t NewLichtValue);
 
-    // Save the file and go on running; nothing after a failed load.
+    // Save the file and go on running; nothing unless loaded.
     // SaveNow saves as the table stands, SaveWhenSettled once the load or
     // reaction under way has ended, as the desktop session asks.
     void SaveNow();
@@ -72,9 +88,9 @@ protected:
 private:
     void BuildFixedControls();
     void BuildRows();
-    bool ReadIniFile();
+    QString ReadIniFile();
     void WriteIniFile();
-    void ShowLinkWindow(const LinkEndpoints &endpoints);
+    void ShowLinkWindow();
     void UnloadLinkWindow();
     void SendMessageIfConnected();
     // A load or a reaction is under way.
@@ -83,7 +99,8 @@ private:
 
     Clock m_clock;
     IniFile m_iniFile;
-    QString m_startUpError;
+    const LinkEndpoints m_endpoints;
+    bool m_loaded = false;
     QString m_saveError;
     ChanTable m_table;
     std::array<ChanRow *, ChanCount> m_rows{};

@@ -1,9 +1,7 @@
-#include "spinner.h"
+#include "ui/spinner.h"
 
-#include "chan.h"
-#include "spinneraccessible.h"
+#include "schedule/chan.h"
 
-#include <QAccessible>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 #include <QWheelEvent>
@@ -11,8 +9,6 @@
 Spinner::Spinner(int high, QWidget *parent)
     : QScrollBar(Qt::Vertical, parent)
 {
-    static const bool accessibleInstalled = (QAccessible::installFactory(SpinnerAccessible::Create), true);
-    Q_UNUSED(accessibleInstalled);
     setRange(-high, -Unset);
     setSingleStep(1);
     setPageStep(1);

@@ -1,6 +1,6 @@
-#include "spinneraccessible.h"
+#include "ui/spinneraccessible.h"
 
-#include "spinner.h"
+#include "ui/spinner.h"
 
 SpinnerAccessible::SpinnerAccessible(Spinner *spinner)
     : QAccessibleWidget(spinner, QAccessible::SpinBox)
@@ -36,6 +36,11 @@ QVariant SpinnerAccessible::minimumValue() const
 QVariant SpinnerAccessible::minimumStepSize() const
 {
     return 1;
+}
+
+void SpinnerAccessible::Install()
+{
+    QAccessible::installFactory(Create);
 }
 
 QAccessibleInterface *SpinnerAccessible::Create(const QString &className, QObject *object)

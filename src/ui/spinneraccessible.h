@@ -20,9 +20,10 @@ public:
     QVariant minimumValue() const override;
     QVariant minimumStepSize() const override;
 
-    // The factory that gives every Spinner this interface.
-    static QAccessibleInterface *Create(const QString &className, QObject *object);
+    // Gives every Spinner this interface; once, at the program's start.
+    static void Install();
 
 private:
+    static QAccessibleInterface *Create(const QString &className, QObject *object);
     Spinner *spinner() const;
 };

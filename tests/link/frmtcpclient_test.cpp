@@ -1,10 +1,10 @@
-#include "frmtcpclient.h"
-#include "layout.h"
-#include "linksocket.h"
+#include "link/frmtcpclient.h"
+#include "link/linksocket.h"
+#include "widgets/twips.h"
 
-#include "../support/fakecontroller.h"
-#include "../support/loopback.h"
-#include "../support/paintwatch.h"
+#include "support/fakecontroller.h"
+#include "support/loopback.h"
+#include "support/paintwatch.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
-#include "linksocket.h"
+#include "link/linksocket.h"
 
-#include "../support/fakecontroller.h"
+#include "support/fakecontroller.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "schedulemessage.h"
+#include "link/schedulemessage.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "chantable.h"
-#include "tick.h"
+#include "schedule/chantable.h"
+#include "schedule/tick.h"
 
 #include <QTest>
 

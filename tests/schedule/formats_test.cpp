@@ -1,5 +1,5 @@
-#include "modformats.h"
-#include "timeformats.h"
+#include "schedule/modformats.h"
+#include "schedule/timeformats.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "pushrules.h"
-#include "timeformats.h"
+#include "schedule/pushrules.h"
+#include "schedule/timeformats.h"
 
 #include <QTest>
 
@@ -22,7 +22,7 @@ using Times = std::array<int, 4>;
 
 // A row of four spinners as the window has them: created unset at -1, a
 // change runs the reaction nested inside the call that made it.
-class FakeRow : public TimeSpinners
+class FakeRow : public TimeSpinnerRow
 {
 public:
     std::int16_t Value(TimeSpinner spinner) const override { return values[Index(spinner)]; }

@@ -1,7 +1,7 @@
-#include "inifile.h"
-#include "settingserror.h"
+#include "settings/inifile.h"
+#include "settings/settingserror.h"
 
-#include "../support/inifixture.h"
+#include "support/inifixture.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "settingsreader.h"
+#include "settings/settingsreader.h"
 
-#include "../support/inifixture.h"
+#include "support/inifixture.h"
 
 #include <QTest>
 

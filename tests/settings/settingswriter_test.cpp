@@ -1,7 +1,7 @@
-#include "settingsreader.h"
-#include "settingswriter.h"
+#include "settings/settingsreader.h"
+#include "settings/settingswriter.h"
 
-#include "../support/inifixture.h"
+#include "support/inifixture.h"
 
 #include <QTest>
 

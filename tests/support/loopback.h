@@ -1,6 +1,6 @@
 #pragma once
 
-#include "linkendpoints.h"
+#include "link/linkendpoints.h"
 
 // Endpoints for tests: the controller is always on this machine. The LAN
 // and Internet hosts differ so that a test can tell which one a connect used.

@@ -1,4 +1,4 @@
-#include "cachedpanelstyle.h"
+#include "ui/cachedpanelstyle.h"
 
 #include <QGuiApplication>
 #include <QImage>

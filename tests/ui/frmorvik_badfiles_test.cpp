@@ -1,8 +1,8 @@
-#include "chanrow.h"
-#include "frmorvik.h"
+#include "ui/chanrow.h"
+#include "ui/frmorvik.h"
 
-#include "../support/inifixture.h"
-#include "../support/loopback.h"
+#include "support/inifixture.h"
+#include "support/loopback.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -180,12 +180,12 @@ void FrmOrvikBadFilesTest::startUp()
     QTemporaryDir dir;
     QVERIFY(IniFixture::Write(dir.path(), file));
     FrmOrvik window([] { return ClockTime{12, 0, 0}; }, dir.path(), LoopbackEndpoints());
+    const QString failure = window.Load();
     if (report.isEmpty()) {
-        QVERIFY2(window.StartUpError().isEmpty(), qPrintable(window.StartUpError()));
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
         QCOMPARE(window.Row(1).TbxName->text(), name);
     } else {
-        QVERIFY2(window.StartUpError().startsWith(report.arg(IniFixture::PathIn(dir.path()))),
-            qPrintable(window.StartUpError().left(300)));
+        QVERIFY2(failure.startsWith(report.arg(IniFixture::PathIn(dir.path()))), qPrintable(failure.left(300)));
         window.close();
     }
     QVERIFY(IniFixture::Read(dir.path()) == file);
@@ -199,7 +199,8 @@ void FrmOrvikBadFilesTest::longDescriptionIsSavedWhole()
     QVERIFY(IniFixture::Write(dir.path(), file));
     {
         FrmOrvik window([] { return ClockTime{}; }, dir.path(), LoopbackEndpoints());
-        QVERIFY(window.StartUpError().isEmpty());
+        const QString failure = window.Load();
+        QVERIFY(failure.isEmpty());
         window.close();
         QVERIFY(window.SaveError().isEmpty());
     }
@@ -214,7 +215,8 @@ void FrmOrvikBadFilesTest::unreadableFile()
     QVERIFY(IniFixture::Write(dir.path(), IniFixture::Text()));
     QVERIFY(QFile::setPermissions(IniFixture::PathIn(dir.path()), QFile::WriteOwner));
     FrmOrvik window([] { return ClockTime{}; }, dir.path(), LoopbackEndpoints());
-    QVERIFY2(window.StartUpError().startsWith("Error 70, Permission denied"), qPrintable(window.StartUpError()));
+    const QString failure = window.Load();
+    QVERIFY2(failure.startsWith("Error 70, Permission denied"), qPrintable(failure));
     window.close();
     QVERIFY(QFile::setPermissions(IniFixture::PathIn(dir.path()), QFile::ReadOwner | QFile::WriteOwner));
     QCOMPARE(IniFixture::Read(dir.path()), IniFixture::Text());
@@ -233,7 +235,8 @@ void FrmOrvikBadFilesTest::leftoverTemporaryFileIsIgnored()
 
     {
         FrmOrvik window([] { return ClockTime{}; }, dir.path(), LoopbackEndpoints());
-        QVERIFY(window.StartUpError().isEmpty());
+        const QString failure = window.Load();
+        QVERIFY(failure.isEmpty());
         QCOMPARE(window.Row(1).TbxName->text(), QStringLiteral("Porch lamp"));
         window.close();
     }
@@ -267,7 +270,8 @@ void FrmOrvikBadFilesTest::notAFile()
     {
         // Neither blocks on opening nor reads what it is not meant to.
         FrmOrvik window([] { return ClockTime{}; }, dir.path(), LoopbackEndpoints());
-        QCOMPARE(window.StartUpError(),
+        const QString failure = window.Load();
+        QCOMPARE(failure,
             QStringLiteral("Error 75, Path/File access error reading %1: %2").arg(IniFixture::PathIn(dir.path()), why));
         window.close();
     }
@@ -297,17 +301,18 @@ void FrmOrvikBadFilesTest::anyFolderName()
     const ClockTime noon{12, 0, 0};
     {
         FrmOrvik window([noon] { return noon; }, QStringLiteral("."), LoopbackEndpoints());
-        QVERIFY(window.StartUpError().contains("Timers.Ini"));
+        const QString failure = window.Load();
+        QVERIFY(failure.contains("Timers.Ini"));
         if (overLong)
-            QVERIFY2(window.StartUpError().contains("Timers.Ini (in a folder whose path is too long to name)"),
-                qPrintable(window.StartUpError()));
+            QVERIFY2(failure.contains("Timers.Ini (in a folder whose path is too long to name)"), qPrintable(failure));
         window.close();
     }
     const QByteArray file = IniFixture::Text({{1, "\"Porch lamp\",420,480,1080,1380,0,30,70"}});
     QVERIFY(IniFixture::Write(QStringLiteral("."), file));
     {
         FrmOrvik window([noon] { return noon; }, QStringLiteral("."), LoopbackEndpoints());
-        QVERIFY2(window.StartUpError().isEmpty(), qPrintable(window.StartUpError()));
+        const QString failure = window.Load();
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
         QCOMPARE(window.Row(1).TbxName->text(), QStringLiteral("Porch lamp"));
         window.Row(1).TbxName->setText(QStringLiteral("Hall"));
         window.close();

@@ -1,10 +1,10 @@
-#include "frmorvik.h"
-#include "frmtcpclient.h"
-#include "linksocket.h"
+#include "link/frmtcpclient.h"
+#include "link/linksocket.h"
+#include "ui/frmorvik.h"
 
-#include "../support/fakecontroller.h"
-#include "../support/inifixture.h"
-#include "../support/loopback.h"
+#include "support/fakecontroller.h"
+#include "support/inifixture.h"
+#include "support/loopback.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -55,6 +55,7 @@ void FrmOrvikBadPeersTest::init()
             return ClockTime{7, m_seconds / 60 % 60, m_seconds % 60};
         },
         m_dir->path(), LoopbackEndpoints(m_controller->Port()));
+    QVERIFY(m_window->Load().isEmpty());
     m_window->show();
     m_link = m_window->LinkWindow();
 }

@@ -1,9 +1,9 @@
-#include "frmorvik.h"
-#include "frmtcpclient.h"
+#include "link/frmtcpclient.h"
+#include "ui/frmorvik.h"
 
-#include "../support/fakecontroller.h"
-#include "../support/inifixture.h"
-#include "../support/loopback.h"
+#include "support/fakecontroller.h"
+#include "support/inifixture.h"
+#include "support/loopback.h"
 
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -26,6 +26,7 @@ void FrmOrvikLinkTest::linkWindowOpensBeside()
     QTemporaryDir dir;
     QVERIFY(IniFixture::Write(dir.path(), IniFixture::Text()));
     FrmOrvik window([] { return ClockTime{}; }, dir.path(), LoopbackEndpoints(ClosedPort()));
+    QCOMPARE(window.Load(), QString());
     window.show();
     FrmTcpClient *link = window.LinkWindow();
     QVERIFY(link);
@@ -43,6 +44,7 @@ void FrmOrvikLinkTest::sendsWholeMessageEachTickWhileConnected()
     QVERIFY(IniFixture::Write(dir.path(), IniFixture::Text({{1, "\"Porch lamp\",420,480,1080,1380,0,30,70"}})));
     FakeController controller;
     FrmOrvik window([] { return ClockTime{7, 30, 0}; }, dir.path(), LoopbackEndpoints(controller.Port()));
+    QCOMPARE(window.Load(), QString());
     // The test ticks by hand.
     for (QTimer *timer : window.findChildren<QTimer *>(Qt::FindDirectChildrenOnly))
         timer->stop();
@@ -73,7 +75,7 @@ void FrmOrvikLinkTest::failedStartUpOpensNoLinkWindow()
 {
     QTemporaryDir dir;
     FrmOrvik window([] { return ClockTime{}; }, dir.path(), LoopbackEndpoints(ClosedPort()));
-    QVERIFY(!window.StartUpError().isEmpty());
+    QVERIFY(!window.Load().isEmpty());
     QCOMPARE(window.LinkWindow(), nullptr);
     window.close();
 }

@@ -1,9 +1,10 @@
-#include "chanrow.h"
-#include "frmorvik.h"
-#include "spinner.h"
+#include "ui/chanrow.h"
+#include "ui/frmorvik.h"
+#include "ui/spinner.h"
+#include "ui/spinneraccessible.h"
 
-#include "../support/inifixture.h"
-#include "../support/loopback.h"
+#include "support/inifixture.h"
+#include "support/loopback.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -44,6 +45,7 @@ class FrmOrvikSettingsTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
 
     void loadsEveryField();
@@ -68,7 +70,14 @@ private:
 
     ClockTime m_now{12, 0, 0};
     std::unique_ptr<QTemporaryDir> m_dir;
+    // What the latest Open's load reported.
+    QString m_loadFailure;
 };
+
+void FrmOrvikSettingsTest::initTestCase()
+{
+    SpinnerAccessible::Install();
+}
 
 void FrmOrvikSettingsTest::init()
 {
@@ -80,7 +89,9 @@ std::unique_ptr<FrmOrvik> FrmOrvikSettingsTest::Open(const QByteArray &file)
 {
     if (!IniFixture::Write(m_dir->path(), file))
         return nullptr;
-    return std::make_unique<FrmOrvik>([this] { return m_now; }, m_dir->path(), LoopbackEndpoints());
+    auto window = std::make_unique<FrmOrvik>([this] { return m_now; }, m_dir->path(), LoopbackEndpoints());
+    m_loadFailure = window->Load();
+    return window;
 }
 
 QByteArray FrmOrvikSettingsTest::SavedAfterClose(FrmOrvik &window)
@@ -92,7 +103,7 @@ QByteArray FrmOrvikSettingsTest::SavedAfterClose(FrmOrvik &window)
 void FrmOrvikSettingsTest::loadsEveryField()
 {
     const auto window = Open(IniFixture::Text({{3, "\"Porch lamp\",420,480,1080,1380,0,30,70"}}));
-    QVERIFY(window->StartUpError().isEmpty());
+    QVERIFY(m_loadFailure.isEmpty());
     const ChanRow &row = window->Row(3);
     QCOMPARE(row.TbxName->text(), QStringLiteral("Porch lamp"));
     QCOMPARE(SpinnerTimes(row), (Times{420, 480, 1080, 1380}));
@@ -141,7 +152,7 @@ void FrmOrvikSettingsTest::loadedRecords()
     QFETCH(QByteArray, written);
 
     const auto window = Open(IniFixture::Text({{5, record}}));
-    QVERIFY(window->StartUpError().isEmpty());
+    QVERIFY(m_loadFailure.isEmpty());
     const ChanRow &row = window->Row(5);
     QCOMPARE(SpinnerTimes(row), times);
     QCOMPARE(TimesOf(window->Table()[5]), times);
@@ -173,7 +184,7 @@ void FrmOrvikSettingsTest::saveAndLoadAreByteForByte()
 {
     QFETCH(QByteArray, file);
     const auto window = Open(file);
-    QVERIFY(window->StartUpError().isEmpty());
+    QVERIFY(m_loadFailure.isEmpty());
     QCOMPARE(SavedAfterClose(*window), file);
 }
 
@@ -216,8 +227,9 @@ void FrmOrvikSettingsTest::failedLoadStopsStartUp()
     if (exists)
         QVERIFY(IniFixture::Write(m_dir->path(), file));
     FrmOrvik window([this] { return m_now; }, m_dir->path(), LoopbackEndpoints());
+    const QString failure = window.Load();
     const QString path = IniFixture::PathIn(m_dir->path());
-    QVERIFY2(window.StartUpError().startsWith(report.arg(path)), qPrintable(window.StartUpError()));
+    QVERIFY2(failure.startsWith(report.arg(path)), qPrintable(failure));
     QVERIFY(!window.findChild<QTimer *>()->isActive());
 
     // Nothing is saved, not even at a close.
@@ -290,8 +302,8 @@ void FrmOrvikSettingsTest::descriptionSetFromCodeStaysLoadable()
     window->Row(5).TbxName->setText(QStringLiteral("two\r\nlines"));
     QCOMPARE(SavedAfterClose(*window),
         IniFixture::Text({{4, "\"6' pipe ?\",0,0,0,0,1,0,0"}, {5, "\"two  lines\",0,0,0,0,1,0,0"}}));
-    const auto again = std::make_unique<FrmOrvik>([this] { return m_now; }, m_dir->path(), LoopbackEndpoints());
-    QVERIFY(again->StartUpError().isEmpty());
+    FrmOrvik again([this] { return m_now; }, m_dir->path(), LoopbackEndpoints());
+    QVERIFY(again.Load().isEmpty());
 }
 
 void FrmOrvikSettingsTest::spinnerTellsAccessibilityItsOwnValue()

@@ -1,11 +1,11 @@
-#include "chanrow.h"
-#include "frmorvik.h"
-#include "layout.h"
-#include "spinner.h"
+#include "ui/chanrow.h"
+#include "ui/frmorvik.h"
+#include "ui/spinner.h"
+#include "widgets/twips.h"
 
-#include "../support/inifixture.h"
-#include "../support/loopback.h"
-#include "../support/paintwatch.h"
+#include "support/inifixture.h"
+#include "support/loopback.h"
+#include "support/paintwatch.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -72,7 +72,7 @@ void FrmOrvikTest::init()
     m_now = {7, 30, 5};
     QVERIFY(IniFixture::Write(m_dir.path(), IniFixture::Text()));
     m_window = std::make_unique<FrmOrvik>([this] { return m_now; }, m_dir.path(), LoopbackEndpoints());
-    QVERIFY(m_window->StartUpError().isEmpty());
+    QVERIFY(m_window->Load().isEmpty());
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }

@@ -1,12 +1,12 @@
-#include "chanrow.h"
-#include "frmorvik.h"
-#include "frmtcpclient.h"
-#include "linksocket.h"
+#include "link/frmtcpclient.h"
+#include "link/linksocket.h"
+#include "ui/chanrow.h"
+#include "ui/frmorvik.h"
 
-#include "../support/fakecontroller.h"
-#include "../support/heapbytes.h"
-#include "../support/inifixture.h"
-#include "../support/loopback.h"
+#include "support/fakecontroller.h"
+#include "support/heapbytes.h"
+#include "support/inifixture.h"
+#include "support/loopback.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -60,6 +60,7 @@ void LongRunTest::init()
     m_controller = std::make_unique<FakeController>();
     m_window
         = std::make_unique<FrmOrvik>([this] { return m_now; }, m_dir->path(), LoopbackEndpoints(m_controller->Port()));
+    QVERIFY(m_window->Load().isEmpty());
     // The test ticks by hand.
     for (QTimer *timer : m_window->findChildren<QTimer *>(Qt::FindDirectChildrenOnly))
         timer->stop();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "clock.h"
-#include "linkendpoints.h"
+#include "link/linkendpoints.h"
+#include "schedule/clock.h"
 
 #include <QString>
 

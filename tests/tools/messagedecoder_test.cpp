@@ -1,5 +1,5 @@
+#include "link/schedulemessage.h"
 #include "messagedecoder.h"
-#include "schedulemessage.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "wrappingbutton.h"
+#include "widgets/wrappingbutton.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>

@@ -1,9 +1,9 @@
-#include "program.h"
+#include "app/program.h"
 
-#include "folderclaim.h"
-#include "frmorvik.h"
-#include "inifile.h"
-#include "signalwatcher.h"
+#include "app/folderclaim.h"
+#include "app/signalwatcher.h"
+#include "settings/inifile.h"
+#include "ui/frmorvik.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -96,11 +96,12 @@ int RunProgram(Clock clock, const QString &folder, const LinkEndpoints &endpoint
     // Watching from before the load, so that a signal during it ends the
     // program once the load is done.
     auto watcher = std::make_unique<SignalWatcher>();
+    // Start-up in its order: the rows, the file, the tick, the link window.
     FrmOrvik window(std::move(clock), folder, endpoints);
-    if (!window.StartUpError().isEmpty()) {
+    if (const QString failure = window.Load(); !failure.isEmpty()) {
         // Nothing to save: a signal may end the report's box.
         watcher.reset();
-        report(window.StartUpError(), false);
+        report(failure, false);
         return 1;
     }
 

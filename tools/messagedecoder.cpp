@@ -1,7 +1,7 @@
 #include "messagedecoder.h"
 
-#include "digits.h"
-#include "schedulemessage.h"
+#include "link/schedulemessage.h"
+#include "schedule/digits.h"
 
 #include <algorithm>
 

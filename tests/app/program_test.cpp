@@ -1,12 +1,12 @@
-#include "chanrow.h"
-#include "folderclaim.h"
-#include "frmorvik.h"
-#include "frmtcpclient.h"
-#include "program.h"
+#include "app/folderclaim.h"
+#include "app/program.h"
+#include "link/frmtcpclient.h"
+#include "ui/chanrow.h"
+#include "ui/frmorvik.h"
 
-#include "../support/fakecontroller.h"
-#include "../support/inifixture.h"
-#include "../support/loopback.h"
+#include "support/fakecontroller.h"
+#include "support/inifixture.h"
+#include "support/loopback.h"
 
 #include <QApplication>
 #include <QDir>

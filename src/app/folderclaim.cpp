@@ -1,4 +1,4 @@
-#include "folderclaim.h"
+#include "app/folderclaim.h"
 
 #include <QFile>
 
