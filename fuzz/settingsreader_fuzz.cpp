@@ -1,5 +1,5 @@
 // Any text either loads or stops with an error that names a record and a
-// field; a text that loads is written back to one that loads the same.
+// field; what loads, written, read and written again, comes out the same.
 #include "schedule/windows1252.h"
 #include "settings/settingsreader.h"
 #include "settings/settingswriter.h"
@@ -14,18 +14,6 @@ void Check(bool holds)
 {
     if (!holds)
         std::abort();
-}
-
-// What the writer makes of a description.
-std::string AsWritten(std::string name)
-{
-    for (char &c : name) {
-        if (c == '"')
-            c = '\'';
-        else if (c == '\r' || c == '\n')
-            c = ' ';
-    }
-    return name;
 }
 
 } // namespace
@@ -45,11 +33,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     }
 
+    const std::string written = WriteSettings(records);
     SettingsRecords again;
-    Check(!ReadSettings(WriteSettings(records), again).has_value());
-    for (std::size_t k = 0; k < records.size(); ++k) {
+    Check(!ReadSettings(written, again).has_value());
+    Check(WriteSettings(again) == written);
+    for (std::size_t k = 0; k < records.size(); ++k)
         Check(again[k].Fields == records[k].Fields);
-        Check(again[k].Name == AsWritten(records[k].Name));
-    }
     return 0;
 }

@@ -20,6 +20,30 @@ ChanTable TableOf(const QList<int> &modes)
     return table;
 }
 
+// The table a decoded message stands for: a channel with windows is on a
+// timer, one that sends no record is in light mode.
+ChanTable TableFrom(const DecodedMessage &decoded)
+{
+    ChanTable table;
+    for (int i = 1; i <= ChanCount; ++i)
+        table[i].ChanMode = ModeLicht;
+    QList<int> windows(ChanCount + 1);
+    for (const DecodedRecord &record : decoded.Records) {
+        Chan &chan = table[record.Channel()];
+        if (record.What == Kind::AlwaysOn)
+            chan.ChanMode = ModeAan;
+        else if (record.What == Kind::AlwaysOff)
+            chan.ChanMode = ModeUit;
+        else if (record.What == Kind::Window) {
+            chan.ChanMode = ModeTimer;
+            const bool first = windows[record.Channel()]++ == 0;
+            (first ? chan.Aan1 : chan.Aan2) = std::int16_t(record.On);
+            (first ? chan.Uit1 : chan.Uit2) = std::int16_t(record.Off);
+        }
+    }
+    return table;
+}
+
 } // namespace
 
 class MessageDecoderTest : public QObject
@@ -27,15 +51,15 @@ class MessageDecoderTest : public QObject
     Q_OBJECT
 
 private slots:
-    void decodesEveryBuiltMessage_data();
-    void decodesEveryBuiltMessage();
+    void decodedMessageEncodesBack_data();
+    void decodedMessageEncodesBack();
     void malformed_data();
     void malformed();
     void describes_data();
     void describes();
 };
 
-void MessageDecoderTest::decodesEveryBuiltMessage_data()
+void MessageDecoderTest::decodedMessageEncodesBack_data()
 {
     QTest::addColumn<QList<int>>("modes");
     QTest::newRow("all always on") << QList<int>{ModeAan};
@@ -46,36 +70,19 @@ void MessageDecoderTest::decodesEveryBuiltMessage_data()
     QTest::newRow("light between timers") << QList<int>{ModeTimer, ModeLicht, ModeTimer};
 }
 
-void MessageDecoderTest::decodesEveryBuiltMessage()
+void MessageDecoderTest::decodedMessageEncodesBack()
 {
     QFETCH(QList<int>, modes);
-    const ChanTable table = TableOf(modes);
     std::string message;
-    MakeMessage(table, message);
+    MakeMessage(TableOf(modes), message);
 
     const DecodedMessage decoded = DecodeMessage(message);
     QCOMPARE(QString::fromStdString(decoded.LeftOver), QString());
-    std::size_t r = 0;
-    for (int i = 1; i <= ChanCount; ++i) {
-        const Chan &chan = table[i];
-        QList<DecodedRecord> expected;
-        if (chan.ChanMode == ModeTimer) {
-            expected << DecodedRecord{{}, Kind::Window, ChanGroup(i), ChanUnit(i), chan.Aan1, chan.Uit1, {}}
-                     << DecodedRecord{{}, Kind::Window, ChanGroup(i), ChanUnit(i), chan.Aan2, chan.Uit2, {}};
-        } else if (chan.ChanMode == ModeAan || chan.ChanMode == ModeUit) {
-            expected << DecodedRecord{
-                {}, chan.ChanMode == ModeAan ? Kind::AlwaysOn : Kind::AlwaysOff, ChanGroup(i), ChanUnit(i), 0, 0, {}};
-        }
-        for (const DecodedRecord &want : expected) {
-            QVERIFY(r < decoded.Records.size());
-            const DecodedRecord &got = decoded.Records[r++];
-            QCOMPARE(got.What, want.What);
-            QCOMPARE(got.Channel(), i);
-            QCOMPARE(got.On, want.On);
-            QCOMPARE(got.Off, want.Off);
-        }
-    }
-    QCOMPARE(r, decoded.Records.size());
+    for (const DecodedRecord &record : decoded.Records)
+        QCOMPARE(QString::fromStdString(record.Problem), QString());
+    std::string again;
+    MakeMessage(TableFrom(decoded), again);
+    QCOMPARE(QString::fromStdString(again), QString::fromStdString(message));
 }
 
 void MessageDecoderTest::malformed_data()
