@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The layers of src/ include only from the layers below them, the plain ones
+# include no Qt, and the program holds none of the simulator's decoder.
+#
+# layers_test.sh SOURCE_DIR PROGRAM
+set -euo pipefail
+src=$(readlink -f "$1")/src program=$2
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
+
+# A layer and the layers it may include from, itself first.
+declare -A below=(
+    [schedule]="schedule"
+    [settings]="settings schedule"
+    [widgets]="widgets"
+    [link]="link widgets schedule"
+    [ui]="ui link widgets settings schedule"
+    [app]="app ui link widgets settings schedule"
+)
+for layer in "${!below[@]}"; do
+    while IFS=: read -r file line; do
+        included=${line#*\"}
+        included=${included%%/*}
+        [ -n "${below[$included]+x}" ] || continue
+        [[ " ${below[$layer]} " == *" $included "* ]] || fail "$file includes from $included/: $line"
+    done < <(grep -H '^#include "' "$src/$layer"/*.h "$src/$layer"/*.cpp)
+done
+
+# Plain C++: the model and the codecs.
+for file in "$src"/schedule/* "$src"/settings/settings* "$src"/link/schedulemessage.* "$src"/link/answertext.*; do
+    case $file in *.h | *.cpp) ;; *) continue ;; esac
+    ! grep -H '^#include <Q' "$file" || fail "$file includes Qt"
+done
+
+! nm -C "$program" | grep -E 'DecodeMessage|DescribeRecord' || fail "the program holds decoder code"
+
+[ $failed -eq 0 ] || exit 1
+echo "1 passed, 0 failed"
