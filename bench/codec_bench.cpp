@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plain codecs on full inputs: the settings reader and writer on a file
 // of sixteen records, and the simulator's decoder on the longest message.
 #include "link/schedulemessage.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fixed work for callgrind to count: bench/instructions runs this under
 // valgrind and divides by the count, so that a change can be judged by a
 // figure that does not depend on the machine's load.

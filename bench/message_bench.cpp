@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How much one rebuild of the schedule message costs, and that it allocates
 // nothing once the message has reached its longest.
 #include "link/schedulemessage.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // startwatch: starts a program on the X display and measures it as a user
 // meets it: the time until both of its windows are mapped, then its CPU time
 // while idle, then its peak resident memory.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One whole tick of the schedule window with the starter file loaded: the
 // clock text, sixteen "Nu Aan" boxes, the message and the send check.
 #include "starterwindow.h"

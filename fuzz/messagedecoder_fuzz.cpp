@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes decode into whole records and a short left-over, each record
 // either well formed or named malformed with a reason, and describable.
 #include "link/schedulemessage.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text either loads or stops with an error that names a record and a
 // field; what loads, written, read and written again, comes out the same.
 #include "schedule/windows1252.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The layers of src/ include only from the layers below them, the plain ones
 # include no Qt, and the program holds none of the simulator's decoder.
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // timers-controller: a stand-in for the controller, to try the program or
 // check a setup without the device. It prints each schedule message it
 // receives as a table and answers as told.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor: a bare Qt program with the same two windows (outer sizes and
 // titles) and one label that shows the clock once a second, nothing else.
 #include <QApplication>

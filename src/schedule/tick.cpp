@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "schedule/tick.h"
 
 std::int16_t MinuteOfDay(const ClockTime &time)

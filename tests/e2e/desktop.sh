@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers for tests that drive the real program on an X display of their own.
 # Sourced; the caller sets -euo pipefail and defines fail().
 

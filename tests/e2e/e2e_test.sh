@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program against the controller simulator, as a user would drive it:
 # under Xvfb with a window manager, connected by a pointer click on
 # "Connect by LAN", closed by the window manager's close request.

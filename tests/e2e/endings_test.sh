@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every way the real program may be ended, each run as a process under Xvfb
 # with a window manager: an edit is typed into the first description, then
 # the program is ended; the table says what the file must hold after, and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program in a desktop session that ends: a session manager of the
 # X session management protocol starts it, the user edits the schedule, and
 # the session ends as at a logout: the manager asks the program to save

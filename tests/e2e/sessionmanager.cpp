@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A session manager for tests: the X session management protocol's server
 // side, enough to end a session as a desktop's logout does. It listens on a
 // local socket only, starts the program given with SESSION_MANAGER set, and

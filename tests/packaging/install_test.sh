@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` puts in place, and that a desktop-menu start runs
 # the program in the user's data folder with the starter schedule.
 #

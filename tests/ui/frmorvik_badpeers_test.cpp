@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "link/frmtcpclient.h"
 #include "link/linksocket.h"
 #include "ui/frmorvik.h"

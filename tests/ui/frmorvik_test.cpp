@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/chanrow.h"
 #include "ui/frmorvik.h"
 #include "ui/spinner.h"
