@@ -4,6 +4,7 @@
 // receives as a table and answers as told.
 #include "link/linkendpoints.h"
 #include "messagedecoder.h"
+#include "schedule/windows1252.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -84,6 +85,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("timers-controller"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TIMERS_VERSION));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
@@ -92,6 +94,7 @@ int main(int argc, char *argv[])
         "malformed records, and answers each message. Point the program at it with a build made with\n"
         "-DTIMERS_LAN_HOST=127.0.0.1, then click \"Connect by LAN\"."));
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption address(QStringLiteral("address"),
         QStringLiteral("Listen on <address> (default 127.0.0.1)."), QStringLiteral("address"),
         QStringLiteral("127.0.0.1"));
@@ -126,7 +129,8 @@ int main(int argc, char *argv[])
         return 1;
     }
     Print("Listening on " + host.toString().toStdString() + " port " + std::to_string(portNumber));
-    const QByteArray answerText = parser.value(answer).toLocal8Bit();
+    // In the program's code page, as a controller would answer.
+    const QByteArray answerText = QByteArray::fromStdString(EncodeWindows1252(parser.value(answer).toStdU16String()));
     QObject::connect(&server, &QTcpServer::newConnection, &server, [&] {
         while (QTcpSocket *peer = server.nextPendingConnection()) {
             Print("-- connection from " + peer->peerAddress().toString().toStdString());

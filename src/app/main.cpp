@@ -1,15 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/commandline.h"
 #include "app/controllerhosts.h"
+#include "app/displaycheck.h"
 #include "app/program.h"
 #include "link/linkendpoints.h"
 #include "ui/spinneraccessible.h"
 
 #include <QApplication>
+#include <QIcon>
+
+#include <memory>
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (const auto status = AnswerCommandLine(arguments))
+        return *status;
+
+    std::unique_ptr<QApplication> app;
+    {
+        const DisplayCheck check;
+        app = std::make_unique<QApplication>(argc, argv);
+    }
+    QGuiApplication::setDesktopFileName(QStringLiteral("timers"));
+    // The theme's icon, else the files installed beside the program's folder.
+    QIcon installed;
+    const QString icons = QCoreApplication::applicationDirPath() + QStringLiteral("/../share/icons/hicolor/");
+    installed.addFile(icons + QStringLiteral("scalable/apps/timers.svg"));
+    installed.addFile(icons + QStringLiteral("48x48/apps/timers.png"));
+    QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("timers"), installed));
     SpinnerAccessible::Install();
+
     const LinkEndpoints endpoints{QString::fromUtf8(LanHost), QString::fromUtf8(InternetHost), ControllerPort};
     // The file is opened by its relative name, so a folder of any name and
     // path length works.

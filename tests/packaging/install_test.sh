@@ -13,12 +13,20 @@ fail() { echo "FAIL: $*"; exit 1; }
 prefix=$work/usr
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for file in bin/timers bin/timers-controller bin/timers-start share/timers/Timers.Ini \
-    share/applications/timers.desktop share/icons/hicolor/scalable/apps/timers.svg; do
+    share/applications/timers.desktop share/icons/hicolor/scalable/apps/timers.svg \
+    share/icons/hicolor/48x48/apps/timers.png share/metainfo/invalid.timers.timers.metainfo.xml \
+    share/man/man1/timers.1.gz share/man/man1/timers-start.1.gz share/man/man1/timers-controller.1.gz \
+    share/doc/timers/copyright share/doc/timers/changelog.Debian.gz; do
     [ -e "$prefix/$file" ] || fail "$file is not installed"
 done
-if command -v desktop-file-validate >/dev/null; then
-    desktop-file-validate "$prefix/share/applications/timers.desktop" || fail "the desktop entry is not valid"
-fi
+desktop-file-validate "$prefix/share/applications/timers.desktop" || fail "the desktop entry is not valid"
+appstreamcli validate --no-net "$prefix/share/metainfo/invalid.timers.timers.metainfo.xml" >/dev/null \
+    || fail "the metainfo is not valid"
+file -b "$prefix/share/icons/hicolor/48x48/apps/timers.png" | grep -q '^PNG image data, 48 x 48' || fail "the PNG icon is not 48 x 48"
+for page in timers timers-start timers-controller; do
+    man -l "$prefix/share/man/man1/$page.1.gz" 2>&1 >/dev/null | grep . && fail "the manual page of $page has faults"
+    man -l "$prefix/share/man/man1/$page.1.gz" 2>/dev/null | grep -q NAME || fail "the manual page of $page does not read"
+done
 "$prefix/bin/timers-controller" --help | grep -q -- "--answer" || fail "timers-controller --help"
 
 # The desktop entry's command, as a menu runs it: from the home folder, with the installed programs on PATH.

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The command line and a missing display, as a user meets them over SSH:
+# --help and --version answer without a display, anything else is refused,
+# and no display ends the program with one clear line, never an abort.
+#
+# commandline_test.sh PROGRAM
+set -euo pipefail
+program=$(readlink -f "$1")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
+
+# run STATUS ARGUMENT...: runs the program with no display at all; its
+# standard output and error land in out and err.
+run() {
+    local want=$1 status=0
+    shift
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$@" >out 2>err || status=$?
+    [ "$status" -eq "$want" ] || fail "timers $*: exit status $status, not $want: $(cat err)"
+}
+one_line() {
+    [ "$(wc -l <err)" -eq 1 ] && grep -q "$1" err || fail "$2: not one line saying \"$1\": $(cat err)"
+}
+
+run 0 --version
+[ "$(cat out)" = "timers 0.1" ] || fail "--version printed: $(cat out)"
+run 0 --help
+grep -q '^Usage: timers \[options\]' out && grep -q -- '--version' out || fail "--help printed: $(cat out)"
+run 0 -h
+run 1 --bogus
+one_line "^timers: Unknown option 'bogus'" "an unknown option"
+run 1 Timers.Ini
+one_line "^timers: takes no arguments" "an argument"
+
+run 1
+one_line "^timers: cannot open the display: neither DISPLAY nor WAYLAND_DISPLAY is set$" "no display"
+status=0
+env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:9731 "$program" >out 2>err || status=$?
+[ "$status" -eq 1 ] || fail "a display that is not there: exit status $status"
+one_line "^timers: cannot open the display :9731: " "a display that is not there"
+[ ! -e Timers.Ini ] || fail "a start without a display made a file"
+
+[ $failed -eq 0 ] || exit 1
+echo "1 passed, 0 failed"
