@@ -7,11 +7,19 @@ namespace {
 
 void AppendRecord(std::string &message, int i, int on, int off)
 {
-    message += FormatFourDigits(ChanGroup(i));
-    message += FormatFourDigits(ChanUnit(i));
-    message += FormatFourDigits(on);
-    message += FormatFourDigits(off);
-    message += ' ';
+    if (!HasFourDigits(on) || !HasFourDigits(off)) {
+        // No time the window holds, but the message says what the table does.
+        message += FormatFourDigits(ChanGroup(i)) + FormatFourDigits(ChanUnit(i)) + FormatFourDigits(on)
+            + FormatFourDigits(off) + ' ';
+        return;
+    }
+    char record[MessageRecordLength];
+    char *out = PutFourDigits(record, ChanGroup(i));
+    out = PutFourDigits(out, ChanUnit(i));
+    out = PutFourDigits(out, on);
+    out = PutFourDigits(out, off);
+    *out = ' ';
+    message.append(record, MessageRecordLength);
 }
 
 } // namespace

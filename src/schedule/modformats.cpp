@@ -5,5 +5,9 @@
 
 std::string FormatFourDigits(int n)
 {
-    return PadDigits(n, 4);
+    if (!HasFourDigits(n))
+        return PadDigits(n, 4);
+    std::string text(4, '0');
+    PutFourDigits(text.data(), n);
+    return text;
 }
