@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The floor: a bare Qt program with the same two windows (outer sizes and
-// titles) and one label that shows the clock once a second, nothing else.
+// The floor: a bare Qt program with the same two windows (outer sizes, titles
+// and places), each laying out some text before it shows, as any window of
+// text boxes must: one label that shows the clock once a second, and one
+// read-only text box that says "Closed". Nothing else.
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTime>
 #include <QTimer>
 
@@ -28,6 +31,9 @@ int main(int argc, char *argv[])
     link.setWindowTitle(QStringLiteral("TCP-Client"));
     link.setFixedSize(663, 91);
     link.move(26, 144);
+    auto *state = new QLineEdit(QStringLiteral("Closed"), &link);
+    state->setGeometry(352, 40, 105, 19);
+    state->setReadOnly(true);
 
     link.show();
     schedule.show();

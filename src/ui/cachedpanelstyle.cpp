@@ -3,41 +3,34 @@
 
 #include <QPainter>
 #include <QPixmap>
-#include <QPixmapCache>
 #include <QStyleOption>
 
 CachedPanelStyle::CachedPanelStyle(QStyle *base)
     : QProxyStyle(base)
+    , m_caches(baseStyle()->name() == QLatin1String("fusion"))
 { }
 
 void CachedPanelStyle::drawPrimitive(
     PrimitiveElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     const auto *panel = qstyleoption_cast<const QStyleOptionFrame *>(option);
-    if (element != PE_PanelLineEdit || !panel || baseStyle()->name() != QLatin1String("fusion")) {
+    if (element != PE_PanelLineEdit || !panel || !m_caches) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
 
+    // A plain key: building a text key and looking it up cost as much as the copy.
     const qreal ratio = painter->device()->devicePixelRatioF();
-    const QString key = QStringLiteral("timers-panel-%1-%2x%3-%4-%5-%6")
-                            .arg(uint(option->state))
-                            .arg(option->rect.width())
-                            .arg(option->rect.height())
-                            .arg(option->palette.cacheKey())
-                            .arg(panel->lineWidth)
-                            .arg(ratio);
-    QPixmap pixmap;
-    if (!QPixmapCache::find(key, &pixmap)) {
-        pixmap = QPixmap(option->rect.size() * ratio);
-        pixmap.setDevicePixelRatio(ratio);
-        pixmap.fill(Qt::transparent);
+    const Key key{option->state, option->rect.size(), option->palette.cacheKey(), panel->lineWidth, ratio};
+    if (m_panel.isNull() || !(key == m_key)) {
+        m_key = key;
+        m_panel = QPixmap(option->rect.size() * ratio);
+        m_panel.setDevicePixelRatio(ratio);
+        m_panel.fill(Qt::transparent);
         QStyleOptionFrame atOrigin = *panel;
         atOrigin.rect.moveTo(0, 0);
-        QPainter onPixmap(&pixmap);
+        QPainter onPixmap(&m_panel);
         QProxyStyle::drawPrimitive(element, &atOrigin, &onPixmap, widget);
-        onPixmap.end();
-        QPixmapCache::insert(key, pixmap);
     }
-    painter->drawPixmap(option->rect.topLeft(), pixmap);
+    painter->drawPixmap(option->rect.topLeft(), m_panel);
 }

@@ -189,6 +189,11 @@ void FrmOrvik::BuildFixedControls()
     auto *panels = new CachedPanelStyle(QStyleFactory::create(QApplication::style()->name()));
     panels->setParent(this);
     TbxCurrentTime->setStyle(panels);
+    // Filled first with the window's own background, which its rounded
+    // corners show: the box is then opaque, and what stands behind it is not
+    // repainted with it every second.
+    TbxCurrentTime->setBackgroundRole(QPalette::Window);
+    TbxCurrentTime->setAutoFillBackground(true);
     TbxLicht = addBigBox(QStringLiteral("Licht"), 9840, 975, QStringLiteral("Light level"));
 
     // A width of 0 fits the label to its text.

@@ -52,7 +52,8 @@ private slots:
     void clickingSelectedModeKeepsMode();
     void tickShowsClock_data();
     void tickShowsClock();
-    void tickRepaintsOnlyTheClock();
+    void tickRepaintsOnlyWhatChanged_data();
+    void tickRepaintsOnlyWhatChanged();
     void tickSetsChanOnByMode();
     void lightModeKeepsUserClick();
     void timerFollowsSpinnerEdits();
@@ -244,17 +245,37 @@ void FrmOrvikTest::tickShowsClock()
     QCOMPARE(m_window->TijdNu(), tijdNu);
 }
 
-void FrmOrvikTest::tickRepaintsOnlyTheClock()
+void FrmOrvikTest::tickRepaintsOnlyWhatChanged_data()
 {
+    QTest::addColumn<int>("descriptionLength");
+    QTest::addColumn<bool>("switches");
+    QTest::newRow("the clock alone") << 0 << false;
+    QTest::newRow("beside a description of 100,000 characters") << 100000 << false;
+    QTest::newRow("and a channel that goes on") << 0 << true;
+}
+
+void FrmOrvikTest::tickRepaintsOnlyWhatChanged()
+{
+    QFETCH(int, descriptionLength);
+    QFETCH(bool, switches);
+    ChanRow &row = m_window->Row(3);
+    if (descriptionLength > 0)
+        row.TbxName->setText(QString(descriptionLength, QLatin1Char('d')));
+    // Channel 3 goes on at 07:30.
+    m_window->Table()[3] = Chan{450, 480, 1080, 1140};
+    row.OptTimer->setChecked(true);
+    m_now = switches ? ClockTime{7, 29, 59} : ClockTime{7, 30, 5};
     m_window->Tick();
-    QLineEdit *clock = Find<QLineEdit>(m_window.get(), "Current time");
+
     PaintWatch watch(m_window.get());
-    m_now.second += 1;
+    m_now = switches ? ClockTime{7, 30, 0} : ClockTime{7, 30, 6};
     m_window->Tick();
-    // The window paints the clock box's background; nothing else has changed.
-    const QSet<QObject *> clockOnly{m_window.get(), clock};
-    QCOMPARE(watch.Painted() - clockOnly, QSet<QObject *>());
-    QVERIFY(watch.Painted().contains(clock));
+    // Nothing that has not changed, nor anything behind the clock box, is painted again.
+    QSet<QObject *> changed{Find<QLineEdit>(m_window.get(), "Current time")};
+    if (switches)
+        // A check box is not opaque: the row and the window behind it paint with it.
+        changed << row.CbxChanOn << &row << m_window.get();
+    QCOMPARE(watch.Painted(), changed);
 }
 
 void FrmOrvikTest::tickSetsChanOnByMode()
