@@ -2,12 +2,22 @@
 // The floor: a bare Qt program with the same two windows (outer sizes, titles
 // and places), each laying out some text before it shows, as any window of
 // text boxes must: one label that shows the clock once a second, and one
-// read-only text box that says "Closed". Nothing else.
+// read-only text box that says "Closed", each in the font the program shows
+// it in. Nothing else.
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTime>
 #include <QTimer>
+
+QFont Arial(qreal points, bool bold)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
 
 int main(int argc, char *argv[])
 {
@@ -18,6 +28,7 @@ int main(int argc, char *argv[])
     schedule.resize(835, 659);
     auto *clock = new QLabel(&schedule);
     clock->setGeometry(264, 616, 97, 35);
+    clock->setFont(Arial(18, true));
     // The clock shows from the start, so the label's first text, and the font
     // set-up it needs, come with the first paint and not a second later, in
     // the middle of the idle measurement.
@@ -31,6 +42,7 @@ int main(int argc, char *argv[])
     link.setWindowTitle(QStringLiteral("TCP-Client"));
     link.setFixedSize(663, 91);
     link.move(26, 144);
+    link.setFont(Arial(8.25, false));
     auto *state = new QLineEdit(QStringLiteral("Closed"), &link);
     state->setGeometry(352, 40, 105, 19);
     state->setReadOnly(true);

@@ -7,7 +7,6 @@
 #include "ui/spinneraccessible.h"
 
 #include <QApplication>
-#include <QIcon>
 
 #include <memory>
 
@@ -25,12 +24,6 @@ int main(int argc, char *argv[])
         app = std::make_unique<QApplication>(argc, argv);
     }
     QGuiApplication::setDesktopFileName(QStringLiteral("timers"));
-    // The theme's icon, else the files installed beside the program's folder.
-    QIcon installed;
-    const QString icons = QCoreApplication::applicationDirPath() + QStringLiteral("/../share/icons/hicolor/");
-    installed.addFile(icons + QStringLiteral("scalable/apps/timers.svg"));
-    installed.addFile(icons + QStringLiteral("48x48/apps/timers.png"));
-    QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("timers"), installed));
     SpinnerAccessible::Install();
 
     const LinkEndpoints endpoints{QString::fromUtf8(LanHost), QString::fromUtf8(InternetHost), ControllerPort};

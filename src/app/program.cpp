@@ -2,6 +2,7 @@
 #include "app/program.h"
 
 #include "app/folderclaim.h"
+#include "app/programicon.h"
 #include "app/signalwatcher.h"
 #include "settings/inifile.h"
 #include "ui/frmorvik.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QSessionManager>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -122,6 +124,7 @@ int RunProgram(Clock clock, const QString &folder, const LinkEndpoints &endpoint
         const SaveAtExit saveAtExit(window, report);
         const QuitAsClose quitAsClose(window);
         window.show();
+        QTimer::singleShot(0, qApp, &SetProgramIcon);
         watcher->Start();
         QApplication::exec();
     }
