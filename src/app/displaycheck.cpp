@@ -34,12 +34,14 @@ void Pass(QtMsgType type, const QMessageLogContext &context, const QString &mess
 void OnMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type == QtFatalMsg) {
-        const QByteArray display = qEnvironmentVariable("DISPLAY", qEnvironmentVariable("WAYLAND_DISPLAY")).toLocal8Bit();
+        const QByteArray display
+            = qEnvironmentVariable("DISPLAY", qEnvironmentVariable("WAYLAND_DISPLAY")).toLocal8Bit();
         if (display.isEmpty())
             std::fprintf(stderr, "timers: cannot open the display: neither DISPLAY nor WAYLAND_DISPLAY is set\n");
         else
             std::fprintf(stderr, "timers: cannot open the display %s: %s\n", display.constData(),
-                qPrintable(s_held.isEmpty() ? QStringLiteral("no platform plugin could start") : s_held.first().message));
+                qPrintable(
+                    s_held.isEmpty() ? QStringLiteral("no platform plugin could start") : s_held.first().message));
         std::_Exit(1);
     }
     // Categories are string literals, so the pointer stays good.

@@ -3,6 +3,8 @@
 
 #include "app/folderclaim.h"
 #include "app/programicon.h"
+#include "app/quitasclose.h"
+#include "app/saveatexit.h"
 #include "app/signalwatcher.h"
 #include "settings/inifile.h"
 #include "ui/frmorvik.h"
@@ -13,70 +15,8 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <utility>
-
-namespace {
-
-// Qt ends the process with exit() when its connection to the display
-// breaks. The window and its rows are still whole then, so the schedule is
-// saved on the way out; a failure is told on standard error.
-class SaveAtExit
-{
-public:
-    SaveAtExit(FrmOrvik &window, const FatalReport &report)
-    {
-        s_window = &window;
-        s_report = &report;
-        static const bool registered = (std::atexit(Save), true);
-        Q_UNUSED(registered);
-    }
-    ~SaveAtExit() { s_window = nullptr; }
-    SaveAtExit(const SaveAtExit &) = delete;
-    SaveAtExit &operator=(const SaveAtExit &) = delete;
-
-private:
-    static void Save()
-    {
-        if (FrmOrvik *window = std::exchange(s_window, nullptr)) {
-            window->SaveNow();
-            if (!window->SaveError().isEmpty())
-                (*s_report)(window->SaveError(), true);
-        }
-    }
-
-    static inline FrmOrvik *s_window = nullptr;
-    static inline const FatalReport *s_report = nullptr;
-};
-
-// Qt turns the session's order to end into a Quit event, and that closes
-// the top-level windows in no set order, stopping at the first that refuses:
-// the link window refuses every close but the shutdown's. A Quit while the
-// schedule window is open becomes that window's close, the shutdown.
-class QuitAsClose : public QObject
-{
-public:
-    explicit QuitAsClose(FrmOrvik &window)
-        : m_window(window)
-    {
-        qApp->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched != qApp || event->type() != QEvent::Quit || !m_window.isVisible())
-            return false;
-        m_window.close();
-        return true;
-    }
-
-private:
-    FrmOrvik &m_window;
-};
-
-} // namespace
 
 void ShowFatalReport(const QString &text, bool unattended)
 {
