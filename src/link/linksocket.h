@@ -37,8 +37,9 @@ public:
     void SetRemotePort(int port);
 
     // Starts a connection. While the socket is not closed the request is
-    // refused with an Error, and the state stays as it was. A host that is neither an IP address nor a valid host name
-    // fails at once, without a name lookup.
+    // refused with an Error, and the state stays as it was. A host that is
+    // neither an IP address nor a valid host name fails at once, without a
+    // name lookup.
     void Connect();
     // Closing a closed socket does nothing.
     void Close();

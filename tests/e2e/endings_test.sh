@@ -37,10 +37,6 @@ shown() {
         || fail "the windows of process $pid did not open"
 }
 
-edit() {
-    edit_first_description "$pid"
-}
-
 # Waits for process $pid to end; sets status.
 ended() {
     wait_for 15 bash -c "! kill -0 $pid" || fail "process $pid did not end"
@@ -59,23 +55,23 @@ check() {
 }
 
 for signal in TERM INT HUP QUIT; do
-    start "$signal"; shown; edit
+    start "$signal"; shown; edit_first_description "$pid"
     kill -s "$signal" "$pid"
     ended; check "$signal" 0 yes
 done
 
-start KILL; shown; edit
+start KILL; shown; edit_first_description "$pid"
 kill -s KILL "$pid"
 ended; check KILL 137 no
 
 # The display goes away: Qt ends the process with status 1.
-start display-lost; shown; edit
+start display-lost; shown; edit_first_description "$pid"
 kill "$display_pid"
 ended; check display-lost 1 yes
 start_desktop
 
 # A second start on the same folder is refused while the first runs on.
-start twice; shown; edit
+start twice; shown; edit_first_description "$pid"
 first=$pid
 (cd "$work/twice" && exec "$program") >"$work/second.log" 2>&1 &
 pid=$!

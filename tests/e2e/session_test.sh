@@ -41,15 +41,16 @@ wait_for 20 window_of Timers || fail "the schedule window did not open"
 pid=$(xdotool getwindowpid "$(window_of Timers)")
 edit_first_description "$pid"
 
+edited=$'"Porch lampX",420,480,1080,1380,0,30,70\r'
 echo save >&"${session[1]}"
 expect saved
 kill -0 "$pid" || fail "the program ended at the request to save"
-[ "$(head -n 1 Timers.Ini)" = $'"Porch lampX",420,480,1080,1380,0,30,70\r' ] || fail "the save did not hold the edit"
+[ "$(head -n 1 Timers.Ini)" = "$edited" ] || fail "the save did not hold the edit"
 
 echo die >&"${session[1]}"
 expect closed
 echo wait >&"${session[1]}"
 expect "exited 0"
-[ "$(head -n 1 Timers.Ini)" = $'"Porch lampX",420,480,1080,1380,0,30,70\r' ] || fail "the end lost the edit"
+[ "$(head -n 1 Timers.Ini)" = "$edited" ] || fail "the end lost the edit"
 [ "$(ls -A)" = Timers.Ini ] || fail "something was left beside the file: $(ls -A)"
 echo "1 passed, 0 failed"

@@ -63,15 +63,21 @@ void SaveYourselfDone(SmsConn conn, SmPointer, Bool success)
     SmsSaveComplete(conn);
 }
 
-void CloseConnection(SmsConn conn, SmPointer, int count, char **reasons)
+// The client's connection is gone, by its word or with its process.
+void Closed()
 {
-    SmFreeReasons(count, reasons);
-    SmsCleanUp(conn);
     IceSetShutdownNegotiation(s_ice, False);
     IceCloseConnection(s_ice);
     s_client = nullptr;
     s_ice = nullptr;
     Say("closed");
+}
+
+void CloseConnection(SmsConn conn, SmPointer, int count, char **reasons)
+{
+    SmFreeReasons(count, reasons);
+    SmsCleanUp(conn);
+    Closed();
 }
 
 void SetProperties(SmsConn, SmPointer, int count, SmProp **properties)
@@ -170,13 +176,8 @@ int main(int argc, char *argv[])
             s_ice = IceAcceptConnection(local[i - 1], &status);
         }
         if (s_ice && fds.back().fd == IceConnectionNumber(s_ice) && (fds.back().revents & (POLLIN | POLLHUP))) {
-            if (IceProcessMessages(s_ice, nullptr, nullptr) == IceProcessMessagesIOError) {
-                IceSetShutdownNegotiation(s_ice, False);
-                IceCloseConnection(s_ice);
-                s_ice = nullptr;
-                s_client = nullptr;
-                Say("closed");
-            }
+            if (IceProcessMessages(s_ice, nullptr, nullptr) == IceProcessMessagesIOError)
+                Closed();
         }
         if (fds[0].revents & (POLLIN | POLLHUP)) {
             char c = 0;
