@@ -49,14 +49,8 @@ bool IsHostName(const QString &host)
 
 LinkSocket::LinkSocket(int initialPort, QObject *parent)
     : QObject(parent)
-    , m_socket(new QTcpSocket(this))
     , m_remotePort(initialPort)
 {
-    // The controller is reached directly, whatever proxy the environment names.
-    m_socket->setProxy(QNetworkProxy::NoProxy);
-    connect(m_socket, &QTcpSocket::readyRead, this, [this] { emit DataArrival(m_socket->bytesAvailable()); });
-    connect(m_socket, &QTcpSocket::disconnected, this, [this] { m_peerClosed = true; });
-    connect(m_socket, &QTcpSocket::errorOccurred, this, &LinkSocket::OnSocketError);
 }
 
 int LinkSocket::State() const
@@ -65,6 +59,8 @@ int LinkSocket::State() const
         return StateError;
     if (m_peerClosed)
         return StatePeerClosing;
+    if (!m_socket)
+        return StateClosed;
     switch (m_socket->state()) {
     case QAbstractSocket::UnconnectedState:
         return StateClosed;
@@ -104,9 +100,9 @@ void LinkSocket::Connect()
 
     const QHostAddress address(m_remoteHost);
     if (!address.isNull())
-        m_socket->connectToHost(address, quint16(m_remotePort));
+        Socket().connectToHost(address, quint16(m_remotePort));
     else if (IsHostName(m_remoteHost))
-        m_socket->connectToHost(m_remoteHost, quint16(m_remotePort));
+        Socket().connectToHost(m_remoteHost, quint16(m_remotePort));
     else
         Fail(ErrorHostNotFound,
             QStringLiteral("Host not found: \"%1\" is neither an address nor a host name").arg(m_remoteHost));
@@ -115,21 +111,35 @@ void LinkSocket::Connect()
 void LinkSocket::Close()
 {
     // Aborting reports a disconnect of our own, which is no peer's close.
-    m_socket->abort();
+    if (m_socket)
+        m_socket->abort();
     m_failed = false;
     m_peerClosed = false;
 }
 
 void LinkSocket::SendData(std::string_view text)
 {
-    if (m_socket->state() != QAbstractSocket::ConnectedState || m_socket->bytesToWrite() > MaxQueued)
+    if (!m_socket || m_socket->state() != QAbstractSocket::ConnectedState || m_socket->bytesToWrite() > MaxQueued)
         return;
     m_socket->write(text.data(), qint64(text.size()));
 }
 
 QByteArray LinkSocket::GetData()
 {
-    return m_socket->readAll();
+    return m_socket ? m_socket->readAll() : QByteArray();
+}
+
+QTcpSocket &LinkSocket::Socket()
+{
+    if (!m_socket) {
+        m_socket = new QTcpSocket(this);
+        // The controller is reached directly, whatever proxy the environment names.
+        m_socket->setProxy(QNetworkProxy::NoProxy);
+        connect(m_socket, &QTcpSocket::readyRead, this, [this] { emit DataArrival(m_socket->bytesAvailable()); });
+        connect(m_socket, &QTcpSocket::disconnected, this, [this] { m_peerClosed = true; });
+        connect(m_socket, &QTcpSocket::errorOccurred, this, &LinkSocket::OnSocketError);
+    }
+    return *m_socket;
 }
 
 void LinkSocket::OnSocketError()

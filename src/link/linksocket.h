@@ -59,6 +59,9 @@ signals:
         qint32 HelpContext, bool CancelDisplay);
 
 private:
+    // Made at the first connect: until then the link is closed, and a program
+    // that is never connected touches no more of Qt Network than it loads.
+    QTcpSocket &Socket();
     void OnSocketError();
     // An error that holds the socket in StateError until Close().
     void Fail(qint16 number, const QString &description);

@@ -127,6 +127,8 @@ void LinkSocketTest::notAHostFailsAtOnce()
     QCOMPARE(errors.count(), 1);
     QCOMPARE(LastError(errors).number, number);
     QCOMPARE(socket.State(), int(LinkSocket::StateError));
+    socket.Close();
+    QCOMPARE(socket.State(), int(LinkSocket::StateClosed));
 }
 
 void LinkSocketTest::connectWhileNotClosedIsRefused()
@@ -152,6 +154,7 @@ void LinkSocketTest::closeOfClosedDoesNothing()
     socket.Close();
     socket.Close();
     QCOMPARE(socket.State(), int(LinkSocket::StateClosed));
+    QCOMPARE(socket.GetData(), QByteArray());
     QCOMPARE(errors.count(), 0);
 }
 
