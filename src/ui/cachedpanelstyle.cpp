@@ -14,7 +14,12 @@ void CachedPanelStyle::drawPrimitive(
     PrimitiveElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     const auto *panel = qstyleoption_cast<const QStyleOptionFrame *>(option);
-    if (element != PE_PanelLineEdit || !panel || !m_caches) {
+    if (element != PE_PanelLineEdit || !panel) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    if (!m_caches) {
+        painter->fillRect(option->rect, option->palette.window());
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
@@ -26,10 +31,11 @@ void CachedPanelStyle::drawPrimitive(
         m_key = key;
         m_panel = QPixmap(option->rect.size() * ratio);
         m_panel.setDevicePixelRatio(ratio);
-        m_panel.fill(Qt::transparent);
         QStyleOptionFrame atOrigin = *panel;
         atOrigin.rect.moveTo(0, 0);
         QPainter onPixmap(&m_panel);
+        // Opaque, so it is copied and not blended.
+        onPixmap.fillRect(atOrigin.rect, option->palette.window());
         QProxyStyle::drawPrimitive(element, &atOrigin, &onPixmap, widget);
     }
     painter->drawPixmap(option->rect.topLeft(), m_panel);

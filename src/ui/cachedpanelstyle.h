@@ -10,6 +10,10 @@
 // second though only its text changes, and stroking Fusion's antialiased
 // rounded frame each time was the largest part of what the idle program did.
 //
+// The panel stands on the window's background, which its rounded corners
+// show: a box drawn by this style paints every pixel of itself, so it can be
+// opaque, and what stands behind it is not repainted with it.
+//
 // Only Fusion's panels are cached: it draws them from the option alone, while
 // another style may animate them or read the widget.
 class CachedPanelStyle : public QProxyStyle

@@ -185,15 +185,12 @@ void FrmOrvik::BuildFixedControls()
         return box;
     };
     TbxCurrentTime = addBigBox(QStringLiteral("Tijd"), 3960, 1455, QStringLiteral("Current time"));
-    // The one box repainted every second: its frame is copied, not drawn again.
+    // The one box repainted every second: its frame is copied, not drawn
+    // again, and it is opaque, so what stands behind it is not repainted with it.
     auto *panels = new CachedPanelStyle(QStyleFactory::create(QApplication::style()->name()));
     panels->setParent(this);
     TbxCurrentTime->setStyle(panels);
-    // Filled first with the window's own background, which its rounded
-    // corners show: the box is then opaque, and what stands behind it is not
-    // repainted with it every second.
-    TbxCurrentTime->setBackgroundRole(QPalette::Window);
-    TbxCurrentTime->setAutoFillBackground(true);
+    TbxCurrentTime->setAttribute(Qt::WA_OpaquePaintEvent);
     TbxLicht = addBigBox(QStringLiteral("Licht"), 9840, 975, QStringLiteral("Light level"));
 
     // A width of 0 fits the label to its text.
