@@ -8,18 +8,20 @@
 #include <QStyleOption>
 #include <QTest>
 
+#include <map>
 #include <memory>
 
 namespace {
 
-// A panel drawn by style at rect on a plain window background.
-QImage Drawn(const QStyle &style, const QStyleOptionFrame &option)
+// The box's pixels after style drew its panel on what stood there before.
+QImage Drawn(const QStyle &style, const QStyleOptionFrame &option, const QColor &before)
 {
     QImage image(120, 60, QImage::Format_ARGB32_Premultiplied);
-    image.fill(option.palette.window().color());
+    image.fill(before);
     QPainter painter(&image);
     style.drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter);
-    return image;
+    painter.end();
+    return image.copy(option.rect);
 }
 
 // The largest difference of any colour channel between two images.
@@ -50,41 +52,49 @@ private slots:
     void drawsAsItsBase();
 
 private:
-    // One style for all rows, so a panel cached by an earlier row is reused by a later one.
-    std::unique_ptr<CachedPanelStyle> m_cached;
+    // One style a base for all rows, so a panel cached by an earlier row is reused by a later one.
+    std::map<QString, std::unique_ptr<CachedPanelStyle>> m_cached;
 };
 
 void CachedPanelStyleTest::initTestCase()
 {
-    m_cached = std::make_unique<CachedPanelStyle>(QStyleFactory::create(QStringLiteral("fusion")));
+    for (const QString &base : {QStringLiteral("fusion"), QStringLiteral("windows")})
+        m_cached[base] = std::make_unique<CachedPanelStyle>(QStyleFactory::create(base));
 }
 
 void CachedPanelStyleTest::cleanupTestCase()
 {
-    m_cached.reset();
+    m_cached.clear();
 }
 
 void CachedPanelStyleTest::drawsAsItsBase_data()
 {
+    QTest::addColumn<QString>("base");
     QTest::addColumn<int>("state");
     QTest::addColumn<QRect>("rect");
     QTest::addColumn<int>("lineWidth");
+    const QString fusion = QStringLiteral("fusion");
     const int enabled = QStyle::State_Enabled;
-    QTest::newRow("read-only box") << (enabled | QStyle::State_ReadOnly) << QRect(5, 7, 97, 35) << 1;
-    QTest::newRow("editable box") << enabled << QRect(5, 7, 97, 35) << 1;
-    QTest::newRow("focused box") << (enabled | QStyle::State_HasFocus) << QRect(5, 7, 97, 35) << 1;
-    QTest::newRow("disabled box") << int(QStyle::State_None) << QRect(5, 7, 97, 35) << 1;
-    QTest::newRow("another size, same state") << (enabled | QStyle::State_ReadOnly) << QRect(0, 0, 65, 35) << 1;
-    QTest::newRow("another place, same size") << (enabled | QStyle::State_ReadOnly) << QRect(20, 20, 97, 35) << 1;
-    QTest::newRow("no frame") << enabled << QRect(5, 7, 97, 35) << 0;
+    const int readOnly = enabled | QStyle::State_ReadOnly;
+    QTest::newRow("read-only box") << fusion << readOnly << QRect(5, 7, 97, 35) << 1;
+    QTest::newRow("editable box") << fusion << enabled << QRect(5, 7, 97, 35) << 1;
+    QTest::newRow("focused box") << fusion << (enabled | QStyle::State_HasFocus) << QRect(5, 7, 97, 35) << 1;
+    QTest::newRow("disabled box") << fusion << int(QStyle::State_None) << QRect(5, 7, 97, 35) << 1;
+    QTest::newRow("another size, same state") << fusion << readOnly << QRect(0, 0, 65, 35) << 1;
+    QTest::newRow("another place, same size") << fusion << readOnly << QRect(20, 20, 97, 35) << 1;
+    QTest::newRow("no frame") << fusion << enabled << QRect(5, 7, 97, 35) << 0;
+    // Not cached: drawn by the base every time, on the window's background too.
+    QTest::newRow("another base style") << QStringLiteral("windows") << readOnly << QRect(5, 7, 97, 35) << 1;
 }
 
 void CachedPanelStyleTest::drawsAsItsBase()
 {
+    QFETCH(QString, base);
     QFETCH(int, state);
     QFETCH(QRect, rect);
     QFETCH(int, lineWidth);
-    const std::unique_ptr<QStyle> base(QStyleFactory::create(QStringLiteral("fusion")));
+    const std::unique_ptr<QStyle> plain(QStyleFactory::create(base));
+    const CachedPanelStyle &cached = *m_cached.at(base);
 
     QStyleOptionFrame option;
     option.state = QStyle::State(state);
@@ -92,10 +102,12 @@ void CachedPanelStyleTest::drawsAsItsBase()
     option.lineWidth = lineWidth;
     option.palette = QGuiApplication::palette();
 
-    const QImage expected = Drawn(*base, option);
-    // Drawn once into the cache, then copied from it.
-    QCOMPARE_LE(Difference(Drawn(*m_cached, option), expected), 1);
-    QCOMPARE_LE(Difference(Drawn(*m_cached, option), expected), 1);
+    const QImage expected = Drawn(*plain, option, option.palette.window().color());
+    // Every pixel of the box is its own, the rounded corners the window's
+    // background, whatever stood there: the box can be opaque. Drawn once
+    // into the cache, then copied from it.
+    QCOMPARE_LE(Difference(Drawn(cached, option, Qt::magenta), expected), 1);
+    QCOMPARE_LE(Difference(Drawn(cached, option, Qt::magenta), expected), 1);
 }
 
 QTEST_MAIN(CachedPanelStyleTest)
