@@ -18,9 +18,13 @@ void CachedPanelStyle::drawPrimitive(
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
+    // On the window's background, so that the panel covers its box whole.
+    const auto drawOnWindow = [&](const QStyleOption *at, QPainter *on) {
+        on->fillRect(at->rect, at->palette.window());
+        QProxyStyle::drawPrimitive(element, at, on, widget);
+    };
     if (!m_caches) {
-        painter->fillRect(option->rect, option->palette.window());
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        drawOnWindow(option, painter);
         return;
     }
 
@@ -33,10 +37,9 @@ void CachedPanelStyle::drawPrimitive(
         m_panel.setDevicePixelRatio(ratio);
         QStyleOptionFrame atOrigin = *panel;
         atOrigin.rect.moveTo(0, 0);
-        QPainter onPixmap(&m_panel);
         // Opaque, so it is copied and not blended.
-        onPixmap.fillRect(atOrigin.rect, option->palette.window());
-        QProxyStyle::drawPrimitive(element, &atOrigin, &onPixmap, widget);
+        QPainter onPixmap(&m_panel);
+        drawOnWindow(&atOrigin, &onPixmap);
     }
     painter->drawPixmap(option->rect.topLeft(), m_panel);
 }
