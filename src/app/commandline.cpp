@@ -15,6 +15,22 @@ std::optional<int> AnswerCommandLine(const QStringList &arguments)
     const QCommandLineOption version(
         {QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Show the program's version."));
     parser.addOptions({help, version});
+    // Qt's own options, as every Qt program takes them; QApplication reads
+    // them from the same command line.
+    for (const char *name :
+        {"platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger", "qwindowgeometry", "geometry",
+            "qwindowicon", "qwindowtitle", "title", "session", "display", "name", "visual", "style", "stylesheet"}) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char *name : {"reverse", "widgetcount", "nograb", "dograb", "sync", "testability"}) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    // As Qt reads its own: "-session" is one option, not seven.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
 
     if (!parser.parse(arguments)) {
         std::fprintf(stderr, "timers: %s Try timers --help.\n", qPrintable(parser.errorText()));

@@ -6,9 +6,11 @@
 #include <optional>
 
 // The program has no configuration beyond its file, so its command line
-// takes only --help and --version. Both are answered here, before anything
-// needs a display, and any other argument is refused with one line on
-// standard error. arguments include the program's name first.
+// takes only --help and --version, and Qt's own options (-platform,
+// -display, -style, -session ...) that QApplication reads. --help and
+// --version are answered here, before anything needs a display; any other
+// argument is refused with one line on standard error. arguments include
+// the program's name first.
 //
 // Returns the exit status when the program is to end now: 0 after help or
 // the version, 1 after a refusal; nothing when it is to run.

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/folderclaim.h"
 
+#include "settings/inifile.h"
+
+#include <QDir>
 #include <QFile>
 
 #include <cerrno>
@@ -38,20 +41,46 @@ QString HolderOf(const struct stat &info)
 } // namespace
 
 FolderClaim::FolderClaim(const QString &folder)
-    : m_fd(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
 {
-    if (m_fd < 0 || ::flock(m_fd, LOCK_EX | LOCK_NB) == 0)
+    const IniFile file(folder);
+    Claim(QFile::encodeName(folder), file.Folder());
+    const QByteArray target = file.TargetFolder();
+    if (!m_refused && m_fds[0] >= 0) {
+        struct stat claimed = {};
+        struct stat other = {};
+        // A second lock on the same folder would wait for the first.
+        if (::fstat(m_fds[0], &claimed) == 0 && ::stat(target.constData(), &other) == 0
+            && (claimed.st_dev != other.st_dev || claimed.st_ino != other.st_ino))
+            Claim(target, QDir::cleanPath(QDir(file.Folder()).absoluteFilePath(QFile::decodeName(target))));
+    }
+}
+
+void FolderClaim::Claim(const QByteArray &folder, const QString &shown)
+{
+    int &fd = m_fds[m_fds[0] < 0 ? 0 : 1];
+    fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
         return;
-    m_refused = errno == EWOULDBLOCK;
+    const int why = errno;
     struct stat info = {};
-    if (m_refused)
-        m_holder = ::fstat(m_fd, &info) == 0 ? HolderOf(info) : QStringLiteral("another process");
+    if (fd >= 0 && why == EWOULDBLOCK) {
+        m_refused = true;
+        m_refusedFolder = shown;
+        m_holder = ::fstat(fd, &info) == 0 ? HolderOf(info) : QStringLiteral("another process");
+    } else {
+        m_problem = QStringLiteral("%1 could not be claimed (%2), so nothing keeps a second program off its "
+                                   "Timers.Ini.")
+                        .arg(shown, qt_error_string(why));
+    }
+    if (fd >= 0)
+        fd = (::close(fd), -1);
 }
 
 FolderClaim::~FolderClaim()
 {
-    if (m_fd >= 0)
-        ::close(m_fd);
+    for (int fd : m_fds)
+        if (fd >= 0)
+            ::close(fd);
 }
 
 bool FolderClaim::Refused() const
@@ -59,7 +88,17 @@ bool FolderClaim::Refused() const
     return m_refused;
 }
 
+const QString &FolderClaim::RefusedFolder() const
+{
+    return m_refusedFolder;
+}
+
 const QString &FolderClaim::Holder() const
 {
     return m_holder;
+}
+
+const QString &FolderClaim::Problem() const
+{
+    return m_problem;
 }

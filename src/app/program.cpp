@@ -1,21 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/program.h"
 
+#include "app/endings.h"
 #include "app/folderclaim.h"
 #include "app/programicon.h"
-#include "app/quitasclose.h"
-#include "app/saveatexit.h"
 #include "app/signalwatcher.h"
 #include "settings/inifile.h"
 #include "ui/frmorvik.h"
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QSessionManager>
 #include <QTimer>
 
 #include <cstdio>
-#include <memory>
 #include <utility>
 
 void ShowFatalReport(const QString &text, bool unattended)
@@ -31,47 +28,32 @@ int RunProgram(Clock clock, const QString &folder, const LinkEndpoints &endpoint
     if (claim.Refused()) {
         report(QStringLiteral("Timers is already running in %1 (%2). One program at a time keeps a folder's "
                               "Timers.Ini: this one ends and leaves the file as it is.")
-                   .arg(IniFile(folder).Folder(), claim.Holder()),
+                   .arg(claim.RefusedFolder(), claim.Holder()),
             false);
         return 1;
     }
+    if (!claim.Problem().isEmpty())
+        std::fprintf(stderr, "timers: %s\n", qPrintable(claim.Problem()));
+    else
+        IniFile(folder).RemoveLeftovers();
 
     // Watching from before the load, so that a signal during it ends the
     // program once the load is done.
-    auto watcher = std::make_unique<SignalWatcher>();
+    SignalWatcher watcher;
     // Start-up in its order: the rows, the file, the tick, the link window.
     FrmOrvik window(std::move(clock), folder, endpoints);
-    if (const QString failure = window.Load(); !failure.isEmpty()) {
-        // Nothing to save: a signal may end the report's box.
-        watcher.reset();
+    const Endings endings(window, watcher, report);
+    const QString failure = window.Load();
+    watcher.Start();
+    if (!failure.isEmpty()) {
         report(failure, false);
         return 1;
     }
-
-    bool unattended = false;
-    QObject::connect(watcher.get(), &SignalWatcher::Received, &window, [&] {
-        if (!std::exchange(unattended, true))
-            window.close();
-    });
-    // Qt asks, and leaves the saving to the program; the session's end that
-    // follows closes the window, which saves again.
-    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &window, [&](QSessionManager &) {
-        window.SaveWhenSettled();
-        if (!window.SaveError().isEmpty())
-            report(window.SaveError(), true);
-    });
-    {
-        const SaveAtExit saveAtExit(window, report);
-        const QuitAsClose quitAsClose(window);
-        window.show();
-        QTimer::singleShot(0, qApp, &SetProgramIcon);
-        watcher->Start();
-        QApplication::exec();
-    }
-    // Saved or not, nothing is left to save.
-    watcher.reset();
+    window.show();
+    QTimer::singleShot(0, qApp, &SetProgramIcon);
+    QApplication::exec();
     if (!window.SaveError().isEmpty()) {
-        report(window.SaveError(), unattended);
+        report(window.SaveError(), endings.Unattended());
         return 1;
     }
     return 0;

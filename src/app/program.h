@@ -21,9 +21,8 @@ void ShowFatalReport(const QString &text, bool unattended);
 // closes. Returns the exit status: 0, or 1 after a refused start or a
 // failed load or save, which is reported first.
 //
-// Every way the program is asked to end saves the schedule first: the
-// window's close, SIGTERM, SIGINT, SIGHUP and SIGQUIT, the desktop
-// session's request to save, and an exit() from under the event loop, as
-// when the display goes away. A second program on the same folder is
-// refused before it reads the file.
+// Every way the program is asked to end saves the schedule first (see
+// Endings). A second program on the same folder is refused before it reads
+// the file; once the folder is claimed, what an earlier save that was cut
+// short left beside the file is removed.
 int RunProgram(Clock clock, const QString &folder, const LinkEndpoints &endpoints, const FatalReport &report);

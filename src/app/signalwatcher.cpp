@@ -11,11 +11,10 @@
 
 namespace {
 
-constexpr std::array Watched{SIGTERM, SIGINT, SIGHUP, SIGQUIT};
+constexpr std::array Watched{SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGPWR};
 
-// The pipe's ends; one watcher at a time.
+// The pipe's ends, kept open for the rest of the process.
 int s_pipe[2] = {-1, -1};
-std::array<struct sigaction, Watched.size()> s_previous{};
 
 void OnSignal(int signal)
 {
@@ -26,43 +25,44 @@ void OnSignal(int signal)
     errno = saved;
 }
 
-} // namespace
-
-SignalWatcher::SignalWatcher(QObject *parent)
-    : QObject(parent)
+bool InstallHandlers()
 {
-    Q_ASSERT(s_pipe[0] < 0);
-    m_notifier = new QSocketNotifier(QSocketNotifier::Read, this);
-    // Without a pipe the signals keep their usual effect.
     if (::pipe2(s_pipe, O_NONBLOCK | O_CLOEXEC) != 0)
-        return;
+        return false;
     struct sigaction action = {};
     action.sa_handler = OnSignal;
     // A save under way is not cut short by a second signal: the handler
     // stays, and interrupted calls go on.
     action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
-    for (std::size_t i = 0; i < Watched.size(); ++i)
-        ::sigaction(Watched[i], &action, &s_previous[i]);
-
-    m_notifier->setSocket(s_pipe[0]);
-    connect(m_notifier, &QSocketNotifier::activated, this, &SignalWatcher::ReadPipe);
+    for (int signal : Watched) {
+        struct sigaction previous = {};
+        if (::sigaction(signal, nullptr, &previous) == 0 && previous.sa_handler != SIG_IGN)
+            ::sigaction(signal, &action, nullptr);
+    }
+    std::signal(SIGXFSZ, SIG_IGN);
+    return true;
 }
 
-SignalWatcher::~SignalWatcher()
+} // namespace
+
+SignalWatcher::SignalWatcher(QObject *parent)
+    : QObject(parent)
 {
-    if (s_pipe[0] < 0)
+    // Without a pipe the signals keep their usual effect.
+    static const bool installed = InstallHandlers();
+    if (!installed)
         return;
-    for (std::size_t i = 0; i < Watched.size(); ++i)
-        ::sigaction(Watched[i], &s_previous[i], nullptr);
-    delete m_notifier;
-    for (int &fd : s_pipe)
-        fd = (::close(fd), -1);
+    char stale[64];
+    while (::read(s_pipe[0], stale, sizeof stale) > 0) { }
+    m_notifier = new QSocketNotifier(s_pipe[0], QSocketNotifier::Read, this);
+    m_notifier->setEnabled(false);
+    connect(m_notifier, &QSocketNotifier::activated, this, &SignalWatcher::ReadPipe);
 }
 
 void SignalWatcher::Start()
 {
-    if (s_pipe[0] >= 0)
+    if (m_notifier)
         m_notifier->setEnabled(true);
 }
 

@@ -6,19 +6,24 @@
 class QSocketNotifier;
 
 // Turns the signals that ask a program to end (SIGTERM at logout and
-// shutdown, SIGINT, SIGHUP, SIGQUIT) into a Qt signal that the event loop
-// delivers. The handler only writes the signal's number into a pipe; no Qt
-// code runs inside it. While the watcher lives those signals no longer end
-// the process by themselves; its end puts the previous handlers back.
+// shutdown, SIGINT, SIGHUP, SIGQUIT, and SIGPWR when a UPS reports a power
+// failure) into a Qt signal that the event loop delivers. The handler only
+// writes the signal's number into a pipe; no Qt code runs inside it.
 //
-// Nothing is delivered before Start(): what arrives earlier waits in the pipe.
+// The first watcher installs the handlers for the rest of the process, so
+// that a signal while the program is being taken down no longer ends it
+// before its status is returned. A signal that the parent set to be
+// ignored (SIGHUP under nohup) stays ignored. SIGXFSZ is ignored too, so
+// that a save past the file size limit fails with EFBIG and is reported.
+//
+// Nothing is delivered before Start(): what arrives earlier waits in the
+// pipe. What arrived while no watcher lived is dropped by the next one.
 class SignalWatcher : public QObject
 {
     Q_OBJECT
 
 public:
     explicit SignalWatcher(QObject *parent = nullptr);
-    ~SignalWatcher() override;
 
     void Start();
 

@@ -9,12 +9,15 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -96,19 +99,120 @@ QByteArray FolderOf(const QByteArray &name)
     return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : name.left(slash);
 }
 
+QByteArray BaseNameOf(const QByteArray &name)
+{
+    return name.mid(name.lastIndexOf('/') + 1);
+}
+
+constexpr char TemporaryLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr int TemporaryLength = 6;
+
 // A name beside target that nothing has: "Timers.Ini.XXXXXX".
 QByteArray TemporaryName(const QByteArray &target)
 {
-    static const char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QByteArray name = target + ".XXXXXX";
-    for (qsizetype i = name.size() - 6; i < name.size(); ++i)
-        name[i] = Letters[QRandomGenerator::global()->bounded(int(sizeof Letters - 1))];
+    QByteArray name = target + '.';
+    for (int i = 0; i < TemporaryLength; ++i)
+        name += TemporaryLetters[QRandomGenerator::global()->bounded(int(sizeof TemporaryLetters - 1))];
     return name;
 }
 
+bool IsTemporaryName(const QByteArray &name, const QByteArray &target)
+{
+    const QByteArray prefix = BaseNameOf(target) + '.';
+    if (name.size() != prefix.size() + TemporaryLength || !name.startsWith(prefix))
+        return false;
+    return std::all_of(name.begin() + prefix.size(), name.end(),
+        [](char c) { return c != '\0' && std::strchr(TemporaryLetters, c) != nullptr; });
+}
+
+// The file a save replaces: name itself, or the file that the symbolic
+// links at name lead to. Each link is checked and read through a handle on
+// the link itself, so that what is checked is what is followed; a link that
+// the saving user does not own is not followed, the rule the kernel keeps
+// in sticky folders (protected_symlinks), since whoever owns it chooses
+// which file gets the schedule.
+struct SaveTarget
+{
+    QByteArray name;
+    int error = 0;
+    QString why;
+};
+
+SaveTarget ResolveTarget(const QByteArray &name)
+{
+    QByteArray current = name;
+    for (int hops = 0; hops < 40; ++hops) {
+        const Descriptor link(::open(current.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        struct stat info = {};
+        // Nothing there yet: the save creates it.
+        if (link.Get() < 0 || ::fstat(link.Get(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return {current, 0, {}};
+        if (info.st_uid != geteuid())
+            return {current, EACCES,
+                QStringLiteral("it is a symbolic link that another user owns, and a save follows only the "
+                               "saving user's own links")};
+        QByteArray text(std::max<qsizetype>(qsizetype(info.st_size), 255) + 1, '\0');
+        ssize_t n = 0;
+        while ((n = ::readlinkat(link.Get(), "", text.data(), std::size_t(text.size()))) == ssize_t(text.size()))
+            text.resize(text.size() * 2);
+        if (n < 0)
+            return {current, errno, qt_error_string(errno)};
+        text.truncate(n);
+        current = text.startsWith('/') ? text : FolderOf(current) + '/' + text;
+    }
+    return {current, ELOOP, qt_error_string(ELOOP)};
+}
+
+// A file the saving user may not write, or that nobody may, was made
+// read-only to keep it as it is; root's access alone would not tell.
+bool IsReadOnly(const QByteArray &name, const struct stat &info)
+{
+    return (info.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0;
+}
+
+// The access ACL as the kernel keeps it in an extended attribute: a
+// version, then entries of a tag, permissions and an id.
+constexpr char AccessAclName[] = "system.posix_acl_access";
+constexpr quint16 AclGroupObject = 0x04;
+constexpr quint16 AclMask = 0x10;
+
+// What the owning group may do under acl, or -1 when acl holds no mask, so
+// that the mode's group bits already tell.
+int AclGroupPermissions(const QByteArray &acl)
+{
+    int group = 0;
+    int mask = -1;
+    for (qsizetype at = 4; at + 8 <= acl.size(); at += 8) {
+        quint16 tag = 0;
+        quint16 permissions = 0;
+        std::memcpy(&tag, acl.constData() + at, 2);
+        std::memcpy(&permissions, acl.constData() + at + 2, 2);
+        if (tag == AclGroupObject)
+            group = permissions & 07;
+        else if (tag == AclMask)
+            mask = permissions & 07;
+    }
+    return mask < 0 ? -1 : group & mask;
+}
+
+QByteArray AttributeOf(const QByteArray &file, const char *key)
+{
+    for (;;) {
+        const ssize_t size = ::getxattr(file.constData(), key, nullptr, 0);
+        if (size < 0)
+            return {};
+        QByteArray value(size, '\0');
+        if (const ssize_t n = ::getxattr(file.constData(), key, value.data(), std::size_t(size)); n >= 0)
+            return value.left(n);
+        if (errno != ERANGE)
+            return {};
+    }
+}
+
 // The new file, written whole and put in place of target in one rename. It
-// has no name until then where the file system allows, so that a kill
-// mid-save leaves nothing behind; elsewhere it is a TemporaryName.
+// has no name until then where the file system and /proc allow, so that a
+// kill mid-save leaves nothing behind; elsewhere it is a TemporaryName,
+// which a later start removes.
 class NewFile
 {
 public:
@@ -116,6 +220,9 @@ public:
         : m_target(target)
     {
         m_fd = ::open(FolderOf(target).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        // Without /proc a nameless file can never be given a name.
+        if (m_fd >= 0 && ::access(SelfLink().constData(), F_OK) != 0)
+            m_fd = (::close(m_fd), -1);
         for (int tries = 0; m_fd < 0 && tries < 100; ++tries) {
             m_name = TemporaryName(target);
             m_fd = ::open(m_name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -137,28 +244,42 @@ public:
 
     bool IsOpen() const { return m_fd >= 0; }
 
-    // The previous file's mode, owner and group; an owner the process may
-    // not give is left as it is.
-    void TakeOwnerAndMode(const struct stat &previous)
+    // The previous file's owner, group, mode and extended attributes, its
+    // ACL among them, as "cp --preserve=all" keeps them. An owner the
+    // process may not give is left as it is. Where the ACL cannot be kept,
+    // the group keeps only what its own entry allowed: the mode copied from
+    // a file with an ACL holds the mask in the group's bits, which may
+    // allow more.
+    void TakeAttributes(const QByteArray &previousName, const struct stat &previous)
     {
         if (::fchown(m_fd, previous.st_uid, previous.st_gid) != 0)
             (void)::fchown(m_fd, geteuid(), previous.st_gid);
         ::fchmod(m_fd, previous.st_mode & 07777);
+
+        const ssize_t size = ::listxattr(previousName.constData(), nullptr, 0);
+        QByteArray keys(std::max<ssize_t>(size, 0), '\0');
+        const ssize_t n = size > 0 ? ::listxattr(previousName.constData(), keys.data(), std::size_t(size)) : 0;
+        for (const QByteArray &key : keys.left(std::max<ssize_t>(n, 0)).split('\0')) {
+            if (key.isEmpty())
+                continue;
+            const QByteArray value = AttributeOf(previousName, key.constData());
+            const bool kept = ::fsetxattr(m_fd, key.constData(), value.constData(), std::size_t(value.size()), 0) == 0;
+            if (!kept && key == AccessAclName)
+                if (const int group = AclGroupPermissions(value); group >= 0)
+                    ::fchmod(m_fd, (previous.st_mode & 07707) | mode_t(group << 3));
+        }
     }
 
     bool Write(const std::string &text) { return WriteAll(m_fd, text) && ::fdatasync(m_fd) == 0; }
 
     bool PutInPlace()
     {
-        if (m_name.isEmpty()) {
-            const QByteArray self = "/proc/self/fd/" + QByteArray::number(m_fd);
-            for (int tries = 0; m_name.isEmpty() && tries < 100; ++tries) {
-                const QByteArray name = TemporaryName(m_target);
-                if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0)
-                    m_name = name;
-                else if (errno != EEXIST)
-                    return false;
-            }
+        for (int tries = 0; m_name.isEmpty() && tries < 100; ++tries) {
+            const QByteArray name = TemporaryName(m_target);
+            if (::linkat(AT_FDCWD, SelfLink().constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0)
+                m_name = name;
+            else if (errno != EEXIST)
+                return false;
         }
         if (m_name.isEmpty() || ::rename(m_name.constData(), m_target.constData()) != 0)
             return false;
@@ -167,10 +288,18 @@ public:
     }
 
 private:
+    QByteArray SelfLink() const { return "/proc/self/fd/" + QByteArray::number(m_fd); }
+
     QByteArray m_target;
     QByteArray m_name;
     int m_fd = -1;
 };
+
+QString WritingReport(int number, const QString &path, const QString &why)
+{
+    return QStringLiteral("%1 writing %2: %3. The previous file is left as it was.")
+        .arg(ErrorHeading(MakeSettingsError(number)), path, why);
+}
 
 } // namespace
 
@@ -249,27 +378,48 @@ std::optional<QString> IniFile::Load(SettingsRecords &records) const
     return std::nullopt;
 }
 
+// QSaveFile would do most of this, but it follows a link whoever owns it,
+// replaces a read-only file when run by root, and drops the ACL and the
+// extended attributes.
 std::optional<QString> IniFile::Save(const SettingsRecords &records) const
 {
-    // A symbolic link stays; the file it names is the one replaced.
-    QByteArray target = m_name;
+    const SaveTarget target = ResolveTarget(m_name);
+    if (target.error != 0)
+        return WritingReport(ErrorPermissionDenied, Path(), target.why);
     struct stat previous = {};
-    if (::lstat(m_name.constData(), &previous) == 0 && S_ISLNK(previous.st_mode)) {
-        if (char *resolved = ::realpath(m_name.constData(), nullptr)) {
-            target = resolved;
-            std::free(resolved);
-        }
-    }
-    const bool replaces = ::stat(target.constData(), &previous) == 0;
+    const bool replaces = ::stat(target.name.constData(), &previous) == 0;
+    if (replaces && S_ISREG(previous.st_mode) && IsReadOnly(target.name, previous))
+        return WritingReport(ErrorPermissionDenied, Path(), QStringLiteral("the file is read-only"));
 
-    NewFile file(target);
+    NewFile file(target.name);
     if (file.IsOpen() && replaces)
-        file.TakeOwnerAndMode(previous);
+        file.TakeAttributes(target.name, previous);
     if (file.IsOpen() && file.Write(WriteSettings(records)) && file.PutInPlace())
         return std::nullopt;
 
     const int why = errno;
     const bool full = why == ENOSPC || why == EDQUOT || why == EFBIG;
-    return QStringLiteral("%1 writing %2: %3. The previous file is left as it was.")
-        .arg(ErrorHeading(MakeSettingsError(full ? ErrorDiskFull : ErrorPathAccess)), Path(), qt_error_string(why));
+    return WritingReport(full ? ErrorDiskFull : ErrorPathAccess, Path(), qt_error_string(why));
+}
+
+QByteArray IniFile::TargetFolder() const
+{
+    return FolderOf(ResolveTarget(m_name).name);
+}
+
+void IniFile::RemoveLeftovers() const
+{
+    const QByteArray target = ResolveTarget(m_name).name;
+    const QByteArray folder = FolderOf(target);
+    DIR *listing = ::opendir(folder.constData());
+    if (!listing)
+        return;
+    while (const dirent *entry = ::readdir(listing)) {
+        const QByteArray name(entry->d_name);
+        struct stat info = {};
+        if (IsTemporaryName(name, target)
+            && ::fstatat(::dirfd(listing), name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode))
+            ::unlinkat(::dirfd(listing), name.constData(), 0);
+    }
+    ::closedir(listing);
 }

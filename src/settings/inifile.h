@@ -31,13 +31,26 @@ public:
 
     // Writes a new file beside the old one and puts it in place only once it
     // is whole, so that a failed save leaves the previous file as it was. The
-    // new file gets the old one's mode and, where the process may set them,
-    // its owner and group.
+    // new file gets the old one's mode, ACL and extended attributes and,
+    // where the process may set them, its owner and group. A symbolic link
+    // stays and the file it leads to is replaced, but only through links
+    // that the saving user owns; a read-only file is not replaced.
     std::optional<QString> Save(const SettingsRecords &records) const;
 
-    // Far more than sixteen records take, descriptions of a million
-    // characters included; a larger file is refused unread.
-    static constexpr long long MaxSize = 16 * 1024 * 1024;
+    // The folder of the file that Load and Save really read and write: this
+    // one, or where the symbolic links that a save follows lead.
+    QByteArray TargetFolder() const;
+
+    // Removes what a save that was cut short may have left beside the file,
+    // "Timers.Ini.XXXXXX", and nothing else. Only for the program that
+    // holds the folder: another one's save may be under way.
+    void RemoveLeftovers() const;
+
+    // Far more than sixteen records take, a description of 100,000
+    // characters included, and small enough that the worst file within it
+    // (any byte as a description's padding) loads in a fraction of a second
+    // and a few tens of megabytes; a larger file is refused unread.
+    static constexpr long long MaxSize = 256 * 1024;
 
 private:
     QByteArray m_name;

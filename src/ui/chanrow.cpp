@@ -114,6 +114,16 @@ void ChanRow::Load(const QString &name, const Chan &fields)
         spinner->SetLowEnd(0);
 }
 
+Chan ChanRow::Shown() const
+{
+    Chan shown = m_chan;
+    shown.Aan1 = Value(TimeSpinner::Aan1);
+    shown.Uit1 = Value(TimeSpinner::Uit1);
+    shown.Aan2 = Value(TimeSpinner::Aan2);
+    shown.Uit2 = Value(TimeSpinner::Uit2);
+    return shown;
+}
+
 bool ChanRow::Reacting() const
 {
     return m_reactions > 0;

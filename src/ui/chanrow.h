@@ -41,6 +41,10 @@ public:
     // spinners' low ends raised to 0.
     void Load(const QString &name, const Chan &fields);
 
+    // The channel as the row shows it: the channel's fields with the times
+    // of the spinners, which lead the channel while a reaction runs.
+    Chan Shown() const;
+
     // True while a time spinner's reaction runs; its yields may let other
     // events in meanwhile.
     bool Reacting() const;

@@ -71,7 +71,7 @@ QString FrmOrvik::Load()
     ShowLinkWindow();
     m_loaded = true;
     Row(1).TbxName->setFocus();
-    RunWhatWaited();
+    CloseIfItWaited();
     return {};
 }
 
@@ -122,20 +122,6 @@ void FrmOrvik::UpDateLicht(std::uint8_t NewLichtValue)
     TbxLicht->setText(QString::number(NewLichtValue));
 }
 
-void FrmOrvik::SaveNow()
-{
-    if (m_loaded)
-        WriteIniFile();
-}
-
-void FrmOrvik::SaveWhenSettled()
-{
-    if (Busy())
-        m_saveWaits = true;
-    else
-        SaveNow();
-}
-
 void FrmOrvik::Tick()
 {
     const ClockTime now = m_clock();
@@ -170,7 +156,7 @@ void FrmOrvik::closeEvent(QCloseEvent *event)
     }
     // Shutdown. The close is never refused, only put off while a reaction
     // runs. Unless loaded, the file is left as it was.
-    SaveNow();
+    WriteIniFile();
     UnloadLinkWindow();
     event->accept();
 }
@@ -236,7 +222,7 @@ void FrmOrvik::BuildRows()
         row->setGeometry(TwipsRect(120, RowTop(i), 12375, RowHeight));
         row->SetCaption();
         m_rows[static_cast<std::size_t>(i - 1)] = row;
-        connect(row, &ChanRow::Settled, this, &FrmOrvik::RunWhatWaited);
+        connect(row, &ChanRow::Settled, this, &FrmOrvik::CloseIfItWaited);
         row->OptAan->setChecked(true);
     }
 }
@@ -259,10 +245,12 @@ QString FrmOrvik::ReadIniFile()
 
 void FrmOrvik::WriteIniFile()
 {
+    if (!m_loaded)
+        return;
     SettingsRecords records;
     for (int i = 1; i <= ChanCount; ++i)
         records[static_cast<std::size_t>(i - 1)]
-            = {EncodeWindows1252(Row(i).TbxName->text().toStdU16String()), m_table[i]};
+            = {EncodeWindows1252(Row(i).TbxName->text().toStdU16String()), Row(i).Shown()};
     m_saveError = m_iniFile.Save(records).value_or(QString());
 }
 
@@ -284,12 +272,10 @@ bool FrmOrvik::Busy() const
         || std::any_of(m_rows.begin(), m_rows.end(), [](const ChanRow *row) { return row && row->Reacting(); });
 }
 
-void FrmOrvik::RunWhatWaited()
+void FrmOrvik::CloseIfItWaited()
 {
     if (Busy())
         return;
-    if (std::exchange(m_saveWaits, false))
-        SaveNow();
     // Queued: the code that set the spinner, a key or a click, finishes first.
     if (std::exchange(m_closeWaits, false))
         QTimer::singleShot(0, this, [this] { close(); });

@@ -46,8 +46,8 @@ class QTimer;
 // SaveError set. Reporting them and ending the program is the caller's.
 //
 // The load and the spinners' reactions let other events run between their
-// steps. A close or a save asked for meanwhile waits until they have ended,
-// so that the file always gets what the window shows.
+// steps. A close asked for meanwhile waits until they have ended; every way
+// the program ends is listed in app/endings.h.
 class FrmOrvik : public QWidget
 {
     Q_OBJECT
@@ -74,11 +74,11 @@ public:
     void MakeMessage();
     void UpDateLicht(std::uint8_t NewLichtValue);
 
-    // Save the file and go on running; nothing unless loaded.
-    // SaveNow saves as the table stands, SaveWhenSettled once the load or
-    // reaction under way has ended, as the desktop session asks.
-    void SaveNow();
-    void SaveWhenSettled();
+    // Saves the file, as the close does; nothing unless loaded. It writes
+    // what the window shows: the times are the spinners', which lead the
+    // table while a reaction is under way, so a save that cannot wait for
+    // its end still holds what the user saw.
+    void WriteIniFile();
 
     // One run of TimerUpdate.
     void Tick();
@@ -90,13 +90,12 @@ private:
     void BuildFixedControls();
     void BuildRows();
     QString ReadIniFile();
-    void WriteIniFile();
     void ShowLinkWindow();
     void UnloadLinkWindow();
     void SendMessageIfConnected();
     // A load or a reaction is under way.
     bool Busy() const;
-    void RunWhatWaited();
+    void CloseIfItWaited();
 
     Clock m_clock;
     IniFile m_iniFile;
@@ -109,7 +108,6 @@ private:
     std::uint8_t m_lichtNivo = 0;
     std::string m_message;
     bool m_loading = false;
-    bool m_saveWaits = false;
     bool m_closeWaits = false;
 
     QLineEdit *TbxCurrentTime = nullptr;

@@ -32,8 +32,14 @@ grep -q '^Usage: timers \[options\]' out && grep -q -- '--version' out || fail "
 run 0 -h
 run 1 --bogus
 one_line "^timers: Unknown option 'bogus'" "an unknown option"
+run 1 -bogus
+one_line "^timers: Unknown option 'bogus'" "an unknown single-dash option, named whole"
 run 1 Timers.Ini
 one_line "^timers: takes no arguments" "an argument"
+# Qt's own options pass to Qt, as a session's restart command gives them.
+status=0
+QT_QPA_PLATFORM=offscreen "$program" -session 1234abcd -style=Fusion -reverse --version >out 2>err || status=$?
+[ "$status" -eq 0 ] && [ "$(cat out)" = "timers 0.1" ] || fail "Qt's options were refused: $status $(cat err)"
 
 run 1
 one_line "^timers: cannot open the display: neither DISPLAY nor WAYLAND_DISPLAY is set$" "no display"

@@ -140,10 +140,19 @@ void FrmOrvikBadFilesTest::startUp_data()
         << "Error 62, Input past end of file" + at + "16, field 2" << QString();
     QTest::newRow("a description of 100,000 characters")
         << first("\"" + QByteArray(100000, 'd') + "\",0,0,0,0,1,0,0") << QString() << QString(100000, 'd');
-    QTest::newRow("100,000 records") << IniFixture::Text() + QByteArray(Record + "\r\n").repeated(100000 - 16)
-                                     << QString() << "Omschrijving";
-    QTest::newRow("a 10 MB line") << QByteArray(10 * 1024 * 1024, 'x') + "\r\n" + IniFixture::Text()
-                                  << "Error 13, Type mismatch" + at + "1, field 2" << QString();
+    QTest::newRow("8,000 records") << IniFixture::Text() + QByteArray(Record + "\r\n").repeated(8000 - 16) << QString()
+                                   << "Omschrijving";
+    QTest::newRow("a 200 KiB line") << QByteArray(200 * 1024, 'x') + "\r\n" + IniFixture::Text()
+                                    << "Error 13, Type mismatch" + at + "1, field 2" << QString();
+    // Tabs cost a line edit the most memory a character.
+    const QByteArray rest = IniFixture::Text().mid(IniFixture::DefaultRecord.size() + 2);
+    const QByteArray tail = "\",0,0,0,0,1,0,0\r\n" + rest;
+    const QByteArray padding(IniFile::MaxSize - 1 - tail.size(), '\t');
+    QTest::newRow("a file at the bound, a description of tabs")
+        << "\"" + padding + tail << QString() << QString::fromLatin1(padding);
+    QTest::newRow("a byte past the bound")
+        << "\"" + padding + "\t" + tail << QStringLiteral("Error 75, Path/File access error reading %1: it holds")
+        << QString();
     QTest::newRow("signs, spaces and leading zeros")
         << first("\"x\", +0420 ,-0001, 00600 ,+1439,  01 ,+000,  -0") << QString() << "x";
     QTest::newRow("the lowest time") << first("\"x\",-1,0,0,0,1,0,0") << QString() << "x";
@@ -257,7 +266,7 @@ void FrmOrvikBadFilesTest::notAFile_data()
     QTest::newRow("a folder") << "folder"
                               << "it is a folder, not a file.";
     QTest::newRow("a 2 GB sparse file") << "sparse"
-                                        << "it holds 2147483648 bytes, more than the 16777216 a schedule may take.";
+                                        << "it holds 2147483648 bytes, more than the 262144 a schedule may take.";
 }
 
 void FrmOrvikBadFilesTest::notAFile()

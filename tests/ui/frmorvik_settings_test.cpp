@@ -58,8 +58,8 @@ private slots:
     void failedLoadStopsStartUp_data();
     void failedLoadStopsStartUp();
     void failedSaveIsReported();
-    void askedDuringCascadeWaitsForItsEnd_data();
-    void askedDuringCascadeWaitsForItsEnd();
+    void askedDuringCascade_data();
+    void askedDuringCascade();
     void descriptionRefusesQuotesAndLineBreaks();
     void descriptionSetFromCodeStaysLoadable();
     void spinnerTellsAccessibilityItsOwnValue();
@@ -253,25 +253,30 @@ void FrmOrvikSettingsTest::failedSaveIsReported()
     QVERIFY(QFileInfo(IniFixture::PathIn(m_dir->path())).isDir());
 }
 
-void FrmOrvikSettingsTest::askedDuringCascadeWaitsForItsEnd_data()
+void FrmOrvikSettingsTest::askedDuringCascade_data()
 {
     QTest::addColumn<bool>("close");
-    QTest::newRow("a close") << true;
-    QTest::newRow("a save for the session's end") << false;
+    QTest::newRow("a close waits for its end") << true;
+    QTest::newRow("a save that cannot wait writes what the window shows") << false;
 }
 
-void FrmOrvikSettingsTest::askedDuringCascadeWaitsForItsEnd()
+void FrmOrvikSettingsTest::askedDuringCascade()
 {
     QFETCH(bool, close);
     const auto window = Open(IniFixture::Text({{3, "\"Hall\",420,480,1080,1140,0,30,70"}}));
     window->show();
-    // Runs at the cascade's first yield, as a close from the window manager
-    // or a signal would.
-    QTimer::singleShot(
-        0, window.get(), [&window, close] { close ? void(window->close()) : window->SaveWhenSettled(); });
+    // Runs at the cascade's first yield, as a close from the window manager,
+    // a signal or a lost display would.
+    std::int16_t tableUit1 = 0;
+    QTimer::singleShot(0, window.get(), [&window, &tableUit1, close] {
+        tableUit1 = window->Table()[3].Uit1;
+        close ? void(window->close()) : window->WriteIniFile();
+    });
     window->Row(3).ScrUit1->SetValue(1081);
     QTest::qWait(0);
     QTRY_COMPARE(window->isVisible(), !close);
+    // The table still lagged the spinners when it was asked.
+    QCOMPARE(tableUit1, std::int16_t(480));
     QCOMPARE(SpinnerTimes(window->Row(3)), (Times{420, 1081, 1081, 1140}));
     QCOMPARE(IniFixture::Read(m_dir->path()), IniFixture::Text({{3, "\"Hall\",420,1081,1081,1140,0,30,70"}}));
 }
