@@ -3,7 +3,37 @@
 
 #include "schedule/modformats.h"
 
+#include <array>
+#include <cassert>
+#include <cstring>
+
 namespace {
+
+constexpr bool HasFourDigits(int n)
+{
+    return n >= 0 && n <= 9999;
+}
+
+// "00" to "99", two characters each.
+constexpr std::array<char, 200> DigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int n = 0; n < 100; ++n) {
+        pairs[std::size_t(2 * n)] = char('0' + n / 10);
+        pairs[std::size_t(2 * n + 1)] = char('0' + n % 10);
+    }
+    return pairs;
+}();
+
+// The four digits of n written at out, as FormatFourDigits gives them but
+// with no string: the message is built of them every second. Returns the
+// end of what it wrote.
+char *PutFourDigits(char *out, int n)
+{
+    assert(HasFourDigits(n));
+    std::memcpy(out, DigitPairs.data() + 2 * (n / 100), 2);
+    std::memcpy(out + 2, DigitPairs.data() + 2 * (n % 100), 2);
+    return out + 4;
+}
 
 void AppendRecord(std::string &message, int i, int on, int off)
 {

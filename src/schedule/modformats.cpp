@@ -5,9 +5,5 @@
 
 std::string FormatFourDigits(int n)
 {
-    if (!HasFourDigits(n))
-        return PadDigits(n, 4);
-    std::string text(4, '0');
-    PutFourDigits(text.data(), n);
-    return text;
+    return PadDigits(n, 4);
 }

@@ -5,6 +5,7 @@
 #include "ui/chanrow.h"
 #include "ui/frmorvik.h"
 
+#include "support/asuser.h"
 #include "support/fakecontroller.h"
 #include "support/inifixture.h"
 #include "support/loopback.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSessionManager>
 #include <QTemporaryDir>
@@ -55,6 +57,21 @@ void CloseSoon(const std::function<void()> &before = {})
     });
 }
 
+// Records the Quit events that reach it; filters installed later see them first.
+class QuitProbe : public QObject
+{
+public:
+    int quits = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == qApp && event->type() == QEvent::Quit)
+            ++quits;
+        return false;
+    }
+};
+
 const QByteArray Hall = "\"Hall\",390,450,1020,1410,0,30,70";
 const QByteArray Porch = "\"Porch\",390,450,1020,1410,0,30,70";
 
@@ -66,6 +83,7 @@ class ProgramTest : public QObject
 
 private slots:
     void init();
+    void cleanup();
 
     void closeSavesAndExitsZero();
     void closeWhileConnectedClosesLinkAndExitsZero();
@@ -76,11 +94,18 @@ private slots:
     void signalDuringLoadEndsOnceLoaded();
     void sessionSaveRequestSaves();
     void quitRunsTheShutdown();
+    void signalClosesReportBox_data();
+    void signalClosesReportBox();
+    void unattendedReportOpensNoBox();
     void secondStartIsRefused();
+    void linkedFileIsClaimedInItsFolder();
+    void unclaimableFolderIsSaid();
     void readOnlyFolderStarts();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
+    // A program that does not end fails its test, instead of waiting for ctest's time-out.
+    QTimer *m_watchdog = nullptr;
     QStringList m_reports;
     QList<bool> m_unattended;
     FatalReport m_report = [this](const QString &text, bool unattended) {
@@ -94,16 +119,32 @@ void ProgramTest::init()
     m_dir = std::make_unique<QTemporaryDir>();
     m_reports.clear();
     m_unattended.clear();
+    m_watchdog = new QTimer(this);
+    m_watchdog->setSingleShot(true);
+    connect(m_watchdog, &QTimer::timeout, this, [] {
+        QTest::qFail("the program did not end within 20 s", __FILE__, __LINE__);
+        QApplication::exit(1);
+    });
+    m_watchdog->start(20000);
+}
+
+void ProgramTest::cleanup()
+{
+    delete m_watchdog;
 }
 
 void ProgramTest::closeSavesAndExitsZero()
 {
     const QByteArray file = IniFixture::Text({{1, "\"Porch lamp\",420,480,1080,1380,0,30,70"}});
     QVERIFY(IniFixture::Write(m_dir->path(), file + "left over"));
+    // What a save cut short may leave is removed once the folder is claimed.
+    QFile leftover(QDir(m_dir->path()).filePath(QStringLiteral("Timers.Ini.a1B2c3")));
+    QVERIFY(leftover.open(QIODevice::WriteOnly));
     CloseSoon();
     QCOMPARE(RunProgram(Noon, m_dir->path(), LoopbackEndpoints(), m_report), 0);
     QCOMPARE(m_reports, QStringList());
     QCOMPARE(IniFixture::Read(m_dir->path()), file);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"Timers.Ini"});
 }
 
 void ProgramTest::closeWhileConnectedClosesLinkAndExitsZero()
@@ -155,6 +196,7 @@ void ProgramTest::signalSavesAndEnds_data()
     QTest::newRow("SIGINT, Ctrl+C") << QList<int>{SIGINT} << false;
     QTest::newRow("SIGHUP, its terminal closed") << QList<int>{SIGHUP} << false;
     QTest::newRow("SIGQUIT") << QList<int>{SIGQUIT} << false;
+    QTest::newRow("SIGPWR, a UPS's power failure") << QList<int>{SIGPWR} << false;
     QTest::newRow("a second signal before the first is handled") << QList<int>{SIGTERM, SIGINT} << false;
     QTest::newRow("a failed save at a signal") << QList<int>{SIGTERM} << true;
 }
@@ -174,6 +216,8 @@ void ProgramTest::signalSavesAndEnds()
             raise(signal);
     });
     QCOMPARE(RunProgram(Noon, m_dir->path(), LoopbackEndpoints(), m_report), saveFails ? 1 : 0);
+    // One more once it has ended changes nothing: the handlers stay to the end.
+    raise(sent.constFirst());
     if (saveFails) {
         QCOMPARE(m_reports.size(), 1);
         QVERIFY(m_reports.first().startsWith("Error 75, Path/File access error writing "));
@@ -199,6 +243,7 @@ void ProgramTest::sessionSaveRequestSaves()
 {
     QVERIFY(IniFixture::Write(m_dir->path(), IniFixture::Text({{2, Hall}})));
     QByteArray savedWhileRunning;
+    QSessionManager::RestartHint restartHint = QSessionManager::RestartIfRunning;
     CloseSoon([&] {
         for (QWidget *window : QApplication::topLevelWidgets())
             if (auto *schedule = qobject_cast<FrmOrvik *>(window))
@@ -206,38 +251,97 @@ void ProgramTest::sessionSaveRequestSaves()
         // What the session manager's "save yourself" comes to in Qt.
         auto *manager = qApp->findChild<QSessionManager *>();
         QVERIFY(manager);
+        manager->setRestartHint(QSessionManager::RestartIfRunning);
         emit qApp->commitDataRequest(*manager);
         savedWhileRunning = IniFixture::Read(m_dir->path());
+        restartHint = manager->restartHint();
     });
     QCOMPARE(RunProgram(Noon, m_dir->path(), LoopbackEndpoints(), m_report), 0);
+    // Saved before Qt answers the session manager.
     QCOMPARE(savedWhileRunning, IniFixture::Text({{2, Porch}}));
+    // A restored copy would only be refused by the folder's claim.
+    QCOMPARE(restartHint, QSessionManager::RestartNever);
     QCOMPARE(m_reports, QStringList());
 }
 
 void ProgramTest::quitRunsTheShutdown()
 {
-    // What the session manager's "die" comes to in Qt.
+    // What the session manager's "die" comes to in Qt. Qt's own handling of
+    // it closes the windows in an order of its own, and may stop at the link
+    // window; the probe sees a Quit only if that handling was reached.
     QVERIFY(IniFixture::Write(m_dir->path(), IniFixture::Text({{2, Hall}})));
+    QuitProbe probe;
+    qApp->installEventFilter(&probe);
     bool closedAtOnce = false;
-    WhenShown([&closedAtOnce](FrmOrvik &window) {
+    int quitsHandledByQt = -1;
+    WhenShown([&](FrmOrvik &window) {
         window.Row(2).TbxName->setText(QStringLiteral("Porch"));
         QEvent quit(QEvent::Quit);
         QCoreApplication::sendEvent(qApp, &quit);
-        // Whichever window Qt tries first.
         closedAtOnce = !window.isVisible() && !window.LinkWindow()->isVisible();
+        // Not counting the Quit that Qt posts itself once the last window has closed.
+        quitsHandledByQt = probe.quits;
     });
     QCOMPARE(RunProgram(Noon, m_dir->path(), LoopbackEndpoints(), m_report), 0);
     QVERIFY(closedAtOnce);
+    QCOMPARE(quitsHandledByQt, 0);
     QCOMPARE(IniFixture::Read(m_dir->path()), IniFixture::Text({{2, Porch}}));
     QCOMPARE(m_reports, QStringList());
+}
+
+void ProgramTest::signalClosesReportBox_data()
+{
+    QTest::addColumn<bool>("loads");
+    QTest::newRow("the box of a failed load") << false;
+    QTest::newRow("the box of a failed save") << true;
+}
+
+void ProgramTest::signalClosesReportBox()
+{
+    // The real report, with its message box; a signal while it is up ends
+    // the program with the status it had, not the signal's.
+    QFETCH(bool, loads);
+    if (loads) {
+        QVERIFY(IniFixture::Write(m_dir->path(), IniFixture::Text()));
+        CloseSoon([this] {
+            QFile::remove(IniFixture::PathIn(m_dir->path()));
+            QDir(m_dir->path()).mkpath(QStringLiteral("Timers.Ini/kept"));
+        });
+    }
+    bool boxShown = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        if (qobject_cast<QMessageBox *>(QApplication::activeModalWidget()) && !std::exchange(boxShown, true))
+            raise(SIGTERM);
+    });
+    poll.start(10);
+    QCOMPARE(RunProgram(Noon, m_dir->path(), LoopbackEndpoints(), ShowFatalReport), 1);
+    QVERIFY(boxShown);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void ProgramTest::unattendedReportOpensNoBox()
+{
+    bool boxShown = false;
+    QTimer::singleShot(0, this, [&boxShown] {
+        if (QWidget *box = QApplication::activeModalWidget()) {
+            boxShown = true;
+            box->close();
+        }
+    });
+    ShowFatalReport(QStringLiteral("Error 61, Disk full writing somewhere"), true);
+    QTest::qWait(20);
+    QVERIFY(!boxShown);
 }
 
 void ProgramTest::secondStartIsRefused()
 {
     const QByteArray file = IniFixture::Text({{2, Hall}}) + "left over";
     QVERIFY(IniFixture::Write(m_dir->path(), file));
+    QFile leftover(QDir(m_dir->path()).filePath(QStringLiteral("Timers.Ini.a1B2c3")));
+    QVERIFY(leftover.open(QIODevice::WriteOnly));
     {
-        // As a first program holds it.
+        // As a first program holds it; its save may be under way.
         const FolderClaim first(m_dir->path());
         QVERIFY(!first.Refused());
         QCOMPARE(RunProgram(Noon, m_dir->path(), LoopbackEndpoints(), m_report), 1);
@@ -250,6 +354,7 @@ void ProgramTest::secondStartIsRefused()
                 .arg(QCoreApplication::applicationFilePath().section('/', -1).left(15)));
         QCOMPARE(m_unattended, QList<bool>{false});
         QCOMPARE(IniFixture::Read(m_dir->path()), file);
+        QVERIFY(leftover.exists());
     }
     // The claim goes with its holder.
     m_reports.clear();
@@ -259,19 +364,50 @@ void ProgramTest::secondStartIsRefused()
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"Timers.Ini"});
 }
 
+void ProgramTest::linkedFileIsClaimedInItsFolder()
+{
+    // b/Timers.Ini -> ../a/Timers.Ini: a program in a and one in b would keep one file.
+    const QDir dir(m_dir->path());
+    QVERIFY(dir.mkdir(QStringLiteral("a")) && dir.mkdir(QStringLiteral("b")));
+    QVERIFY(IniFixture::Write(dir.filePath(QStringLiteral("a")), IniFixture::Text()));
+    QVERIFY(QFile::link(QStringLiteral("../a/Timers.Ini"), IniFixture::PathIn(dir.filePath(QStringLiteral("b")))));
+    const FolderClaim first(dir.filePath(QStringLiteral("a")));
+    QVERIFY(!first.Refused());
+    QCOMPARE(RunProgram(Noon, dir.filePath(QStringLiteral("b")), LoopbackEndpoints(), m_report), 1);
+    QCOMPARE(m_reports.size(), 1);
+    QVERIFY2(m_reports.first().startsWith(
+                 QStringLiteral("Timers is already running in %1 (process ").arg(dir.filePath(QStringLiteral("a")))),
+        qPrintable(m_reports.first()));
+}
+
+void ProgramTest::unclaimableFolderIsSaid()
+{
+    // A folder that may be entered and written but not read cannot be opened for its lock.
+    AsUser(m_dir->path(), [this] {
+        QVERIFY(QFile::setPermissions(m_dir->path(), QFile::WriteOwner | QFile::ExeOwner));
+        const FolderClaim claim(m_dir->path());
+        QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(!claim.Refused());
+        QCOMPARE(claim.Problem(),
+            QStringLiteral("%1 could not be claimed (Permission denied), so nothing keeps a second program off its "
+                           "Timers.Ini.")
+                .arg(m_dir->path()));
+    });
+}
+
 void ProgramTest::readOnlyFolderStarts()
 {
-    if (geteuid() == 0)
-        QSKIP("root writes into any folder");
-    QVERIFY(IniFixture::Write(m_dir->path(), IniFixture::Text()));
-    QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::ExeOwner));
-    CloseSoon();
-    const int status = RunProgram(Noon, m_dir->path(), LoopbackEndpoints(), m_report);
-    QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    // It runs, and only the save at the end fails.
-    QCOMPARE(status, 1);
-    QCOMPARE(m_reports.size(), 1);
-    QVERIFY2(m_reports.first().contains(" writing "), qPrintable(m_reports.first()));
+    AsUser(m_dir->path(), [this] {
+        QVERIFY(IniFixture::Write(m_dir->path(), IniFixture::Text()));
+        QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::ExeOwner));
+        CloseSoon();
+        const int status = RunProgram(Noon, m_dir->path(), LoopbackEndpoints(), m_report);
+        QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        // It runs, and only the save at the end fails.
+        QCOMPARE(status, 1);
+        QCOMPARE(m_reports.size(), 1);
+        QVERIFY2(m_reports.first().contains(" writing "), qPrintable(m_reports.first()));
+    });
 }
 
 QTEST_MAIN(ProgramTest)

@@ -27,7 +27,8 @@ start_desktop() {
     export DISPLAY=:$(cat "$work/display") QT_QPA_PLATFORM=xcb
     openbox >/dev/null 2>&1 &
     pids+=($!)
-    wait_for 10 wmctrl -m || fail "the window manager did not start"
+    # Slow to start on a loaded machine.
+    wait_for 30 wmctrl -m || fail "the window manager did not start"
 }
 
 # The id of the visible window titled exactly $1, optionally of process $2.
@@ -44,6 +45,14 @@ edit_first_description() {
     eval "$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print "x=" $NF} /Absolute upper-left Y/ {print "y=" $NF}')"
     # The box stands at 960, 550 twips in the window, 2895 x 285: 64, 37 px, 193 x 19.
     xdotool mousemove $((x + 100)) $((y + 46)) click 1 key End type X
-    # Time for the program to take the keys in before it is ended.
-    sleep 0.5
+    keys_taken_in
+}
+
+# Waits until the program has taken in the keys typed into the focused box:
+# selecting its text makes the program the owner of the X selection, which
+# then holds the text with what was typed.
+keys_taken_in() {
+    xdotool key shift+Home
+    wait_for 10 sh -c 'xclip -o -selection primary | grep -q "X$"' || fail "the program did not take the keys in"
+    xdotool key End
 }

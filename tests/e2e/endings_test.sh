@@ -22,12 +22,12 @@ start_desktop
 
 edited=$(sed '1s/^"Porch lamp"/"Porch lampX"/' "$ini")
 
-# start FOLDER: starts the program in $work/FOLDER, which gets the starter
-# file the first time; sets pid.
+# start FOLDER [SETUP]: starts the program in $work/FOLDER, which gets the
+# starter file the first time, after the shell command SETUP; sets pid.
 start() {
     local folder=$work/$1
     [ -d "$folder" ] || { mkdir "$folder"; cp "$ini" "$folder/Timers.Ini"; }
-    (cd "$folder" && exec "$program") >"$work/$1.log" 2>&1 &
+    (cd "$folder" && eval "${2:-}" && exec "$program") >"$work/$1.log" 2>&1 &
     pid=$!
     pids+=($pid)
 }
@@ -54,11 +54,42 @@ check() {
     echo "ok: $1 ends with status $2, edit saved: $3"
 }
 
-for signal in TERM INT HUP QUIT; do
+for signal in TERM INT HUP QUIT PWR; do
     start "$signal"; shown; edit_first_description "$pid"
     kill -s "$signal" "$pid"
     ended; check "$signal" 0 yes
 done
+
+# Under nohup SIGHUP stays ignored, as the parent set it.
+start nohup "trap '' HUP"; shown; edit_first_description "$pid"
+kill -s HUP "$pid"
+sleep 1
+kill -0 "$pid" || fail "an ignored SIGHUP ended the program"
+kill -s TERM "$pid"
+ended; check nohup 0 yes
+
+# A file size limit below the file's size: the save fails with EFBIG and is
+# reported, not ended by SIGXFSZ.
+mkdir "$work/fsize"
+sed '1s/^"Porch lamp"/"Porch lamp'"$(printf '%01100d' 0)"'"/' "$ini" >"$work/fsize/Timers.Ini"
+before=$(cat "$work/fsize/Timers.Ini")
+start fsize "ulimit -f 1"; shown; edit_first_description "$pid"
+kill -s TERM "$pid"
+ended
+[ "$status" -eq 1 ] || fail "a save past the file size limit: exit status $status, not 1"
+grep -q "^timers: Error 61, Disk full writing .*: File too large" "$work/fsize.log" || fail "a save past the file size limit was not reported"
+[ "$(cat "$work/fsize/Timers.Ini")" = "$before" ] || fail "a save past the file size limit changed the file"
+echo "ok: a save past the file size limit is reported, status 1"
+
+# A signal while a failed save's message box is up ends the program with the save's status.
+start boxed; shown; edit_first_description "$pid"
+rm "$work/boxed/Timers.Ini"; mkdir -p "$work/boxed/Timers.Ini/kept"
+wmctrl -i -c "$(window_of Timers "$pid")"
+wait_for 20 grep -q "^timers: Error 75" "$work/boxed.log" || fail "the failed save was not reported"
+kill -s TERM "$pid"
+ended
+[ "$status" -eq 1 ] || fail "a signal at the failed save's box: exit status $status, not 1"
+echo "ok: a signal at a failed save's box ends with the save's status"
 
 start KILL; shown; edit_first_description "$pid"
 kill -s KILL "$pid"

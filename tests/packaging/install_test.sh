@@ -32,13 +32,16 @@ done
 # The desktop entry's command, as a menu runs it: from the home folder, with the installed programs on PATH.
 command=$(sed -n 's/^Exec=//p' "$prefix/share/applications/timers.desktop")
 home=$work/home
+folder=$home/.local/share/timers
 mkdir -p "$home"
 start() {
     (cd "$home" && HOME=$home XDG_DATA_HOME= PATH="$prefix/bin:$PATH" QT_QPA_PLATFORM=offscreen \
         timeout 3 sh -c "$command") || [ $? -eq 124 ] || fail "the program did not keep running"
+    # timeout ends the shell; the program may still be saving. It has ended
+    # once its folder's claim is free.
+    [ ! -d "$folder" ] || timeout 10 flock "$folder" true || fail "the program did not end"
 }
 start
-folder=$home/.local/share/timers
 cmp "$prefix/share/timers/Timers.Ini" "$folder/Timers.Ini" || fail "the starter file is not in $folder"
 [ ! -e "$home/Timers.Ini" ] || fail "the program ran in the home folder"
 

@@ -2,6 +2,7 @@
 #include "settings/inifile.h"
 #include "settings/settingserror.h"
 
+#include "support/asuser.h"
 #include "support/inifixture.h"
 
 #include <QDir>
@@ -9,9 +10,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <csignal>
+#include <cstring>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -68,8 +75,14 @@ private slots:
     void saveIntoUnwritableFolderKeepsPreviousFile();
     void saveOnFullDiskKeepsPreviousFile();
     void saveOverFolderIsReported();
-    void saveKeepsOwnerAndMode();
+    void saveKeepsMode();
+    void saveKeepsOwner();
+    void saveKeepsAclAndAttributes();
+    void saveLeavesReadOnlyFile();
     void saveThroughLinkReplacesWhatItNames();
+    void saveDoesNotFollowAnotherUsersLink();
+    void saveWithoutProc();
+    void leftoversAreRemovedAlone();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -119,14 +132,14 @@ void IniFileTest::loadFailures()
 
 void IniFileTest::unreadableFile()
 {
-    if (geteuid() == 0)
-        QSKIP("root reads any file");
-    QVERIFY(IniFixture::Write(m_dir->path(), IniFixture::Text()));
-    QVERIFY(QFile::setPermissions(IniFixture::PathIn(m_dir->path()), QFile::WriteOwner));
-    SettingsRecords records;
-    const auto report = IniFile(m_dir->path()).Load(records);
-    QVERIFY(report.has_value());
-    QVERIFY2(report->startsWith("Error 70, Permission denied reading "), qPrintable(*report));
+    AsUser(m_dir->path(), [this] {
+        QVERIFY(IniFixture::Write(m_dir->path(), IniFixture::Text()));
+        QVERIFY(QFile::setPermissions(IniFixture::PathIn(m_dir->path()), QFile::WriteOwner));
+        SettingsRecords records;
+        const auto report = IniFile(m_dir->path()).Load(records);
+        QVERIFY(report.has_value());
+        QVERIFY2(report->startsWith("Error 70, Permission denied reading "), qPrintable(*report));
+    });
 }
 
 void IniFileTest::damagedFileNamesWhereReadingStopped()
@@ -154,18 +167,18 @@ void IniFileTest::saveWritesWholeFile()
 
 void IniFileTest::saveIntoUnwritableFolderKeepsPreviousFile()
 {
-    if (geteuid() == 0)
-        QSKIP("root writes into any folder; saveOnFullDiskKeepsPreviousFile covers a failed write");
-    const QByteArray previous = IniFixture::Text({{1, "\"previous\",0,0,0,0,1,0,0"}});
-    QVERIFY(IniFixture::Write(m_dir->path(), previous));
-    QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::ExeOwner));
-    const auto report = IniFile(m_dir->path()).Save(SomeRecords());
-    QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    AsUser(m_dir->path(), [this] {
+        const QByteArray previous = IniFixture::Text({{1, "\"previous\",0,0,0,0,1,0,0"}});
+        QVERIFY(IniFixture::Write(m_dir->path(), previous));
+        QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::ExeOwner));
+        const auto report = IniFile(m_dir->path()).Save(SomeRecords());
+        QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 
-    QVERIFY(report.has_value());
-    QVERIFY2(report->startsWith("Error 75, Path/File access error writing "), qPrintable(*report));
-    QVERIFY(report->endsWith("The previous file is left as it was."));
-    QCOMPARE(IniFixture::Read(m_dir->path()), previous);
+        QVERIFY(report.has_value());
+        QVERIFY2(report->startsWith("Error 75, Path/File access error writing "), qPrintable(*report));
+        QVERIFY(report->endsWith("The previous file is left as it was."));
+        QCOMPARE(IniFixture::Read(m_dir->path()), previous);
+    });
 }
 
 void IniFileTest::saveOnFullDiskKeepsPreviousFile()
@@ -179,7 +192,8 @@ void IniFileTest::saveOnFullDiskKeepsPreviousFile()
         report = IniFile(m_dir->path()).Save(SomeRecords());
     }
     QVERIFY(report.has_value());
-    QVERIFY2(report->contains(IniFixture::PathIn(m_dir->path())), qPrintable(*report));
+    QVERIFY2(report->startsWith("Error 61, Disk full writing " + IniFixture::PathIn(m_dir->path()) + ": "),
+        qPrintable(*report));
     QCOMPARE(IniFixture::Read(m_dir->path()), previous);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"Timers.Ini"});
 }
@@ -194,37 +208,185 @@ void IniFileTest::saveOverFolderIsReported()
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList());
 }
 
-void IniFileTest::saveKeepsOwnerAndMode()
+void IniFileTest::saveKeepsMode()
 {
-    // A save by root in a user's folder, as after "sudo timers".
     const QByteArray path = QFile::encodeName(IniFixture::PathIn(m_dir->path()));
     QVERIFY(IniFixture::Write(m_dir->path(), IniFixture::Text()));
-    if (chown(path.constData(), 4321, 4322) != 0)
-        QSKIP("this process may not give a file away");
-    QVERIFY(chmod(path.constData(), 0640) == 0);
+    QVERIFY(chmod(path.constData(), 0604) == 0);
+    QCOMPARE(IniFile(m_dir->path()).Save(SomeRecords()), std::nullopt);
+    struct stat info = {};
+    QVERIFY(stat(path.constData(), &info) == 0);
+    QCOMPARE(info.st_mode & 07777, mode_t(0604));
+}
+
+void IniFileTest::saveKeepsOwner()
+{
+    // Root gives the file away, as a save by root in a user's folder, after
+    // "sudo timers", must leave it; a user can give it only another of
+    // their own groups.
+    uid_t owner = 4321;
+    gid_t group = 4322;
+    if (geteuid() != 0) {
+        gid_t groups[64];
+        const int count = getgroups(64, groups);
+        const auto other = std::find_if(groups, groups + std::max(count, 0), [](gid_t g) { return g != getegid(); });
+        if (other == groups + std::max(count, 0))
+            QSKIP("this user has no second group to give the file");
+        owner = geteuid();
+        group = *other;
+    }
+    const QByteArray path = QFile::encodeName(IniFixture::PathIn(m_dir->path()));
+    QVERIFY(IniFixture::Write(m_dir->path(), IniFixture::Text()));
+    QVERIFY(chown(path.constData(), owner, group) == 0);
 
     QCOMPARE(IniFile(m_dir->path()).Save(SomeRecords()), std::nullopt);
     struct stat info = {};
     QVERIFY(stat(path.constData(), &info) == 0);
-    QCOMPARE(info.st_uid, uid_t(4321));
-    QCOMPARE(info.st_gid, gid_t(4322));
-    QCOMPARE(info.st_mode & 07777, mode_t(0640));
+    QCOMPARE(info.st_uid, owner);
+    QCOMPARE(info.st_gid, group);
+}
+
+void IniFileTest::saveKeepsAclAndAttributes()
+{
+    const QByteArray path = QFile::encodeName(IniFixture::PathIn(m_dir->path()));
+    QVERIFY(IniFixture::Write(m_dir->path(), IniFixture::Text()));
+    // user::rw- user:nobody:rw- group::r-- mask::rw- other::---, as the
+    // kernel keeps it; the mode's group bits then show the mask.
+    const auto entry = [](quint16 tag, quint16 permissions, quint32 id) {
+        QByteArray bytes(8, '\0');
+        std::memcpy(bytes.data(), &tag, 2);
+        std::memcpy(bytes.data() + 2, &permissions, 2);
+        std::memcpy(bytes.data() + 4, &id, 4);
+        return bytes;
+    };
+    const quint32 none = 0xffffffff;
+    const QByteArray acl = QByteArray("\x02\0\0\0", 4) + entry(0x01, 6, none) + entry(0x02, 6, 65534)
+        + entry(0x04, 4, none) + entry(0x10, 6, none) + entry(0x20, 0, none);
+    if (setxattr(path.constData(), "system.posix_acl_access", acl.constData(), std::size_t(acl.size()), 0) != 0
+        || setxattr(path.constData(), "user.note", "kept", 4, 0) != 0)
+        QSKIP("this file system keeps no ACL or extended attribute");
+    struct stat before = {};
+    QVERIFY(stat(path.constData(), &before) == 0);
+
+    QCOMPARE(IniFile(m_dir->path()).Save(SomeRecords()), std::nullopt);
+    const auto attribute = [&path](const char *key) {
+        QByteArray value(256, '\0');
+        const ssize_t n = getxattr(path.constData(), key, value.data(), std::size_t(value.size()));
+        return n < 0 ? QByteArray() : value.left(n);
+    };
+    QCOMPARE(attribute("system.posix_acl_access"), acl);
+    QCOMPARE(attribute("user.note"), QByteArray("kept"));
+    struct stat after = {};
+    QVERIFY(stat(path.constData(), &after) == 0);
+    QCOMPARE(after.st_mode & 07777, before.st_mode & 07777);
+}
+
+void IniFileTest::saveLeavesReadOnlyFile()
+{
+    // Read-only to everyone: root's access alone would allow the save.
+    const QByteArray previous = IniFixture::Text({{1, "\"previous\",0,0,0,0,1,0,0"}});
+    QVERIFY(IniFixture::Write(m_dir->path(), previous));
+    QVERIFY(QFile::setPermissions(IniFixture::PathIn(m_dir->path()), QFile::ReadOwner | QFile::ReadGroup));
+    const IniFile file(m_dir->path());
+    QCOMPARE(file.Save(SomeRecords()),
+        QStringLiteral("Error 70, Permission denied writing %1: the file is read-only. The previous file is left as "
+                       "it was.")
+            .arg(file.Path()));
+    QCOMPARE(IniFixture::Read(m_dir->path()), previous);
 }
 
 void IniFileTest::saveThroughLinkReplacesWhatItNames()
 {
+    // Two links: Timers.Ini -> link -> kept/Timers.Ini.
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("kept")));
     const QString kept = QDir(m_dir->path()).filePath(QStringLiteral("kept"));
     QVERIFY(IniFixture::Write(kept, IniFixture::Text()));
-    QVERIFY(QFile::link(QStringLiteral("kept/Timers.Ini"), IniFixture::PathIn(m_dir->path())));
+    QVERIFY(QFile::link(QStringLiteral("kept/Timers.Ini"), QDir(m_dir->path()).filePath(QStringLiteral("link"))));
+    QVERIFY(QFile::link(QStringLiteral("link"), IniFixture::PathIn(m_dir->path())));
 
     const IniFile file(m_dir->path());
+    QCOMPARE(file.TargetFolder(), QFile::encodeName(m_dir->path()) + "/kept");
     QCOMPARE(file.Save(SomeRecords()), std::nullopt);
     QVERIFY(QFileInfo(file.Path()).isSymLink());
     SettingsRecords read;
     QCOMPARE(IniFile(kept).Load(read), std::nullopt);
     QVERIFY(read == SomeRecords());
     QCOMPARE(QDir(kept).entryList(QDir::Files), QStringList{"Timers.Ini"});
+}
+
+void IniFileTest::saveDoesNotFollowAnotherUsersLink()
+{
+    if (geteuid() != 0)
+        QSKIP("only root can give a link to another user");
+    // Another user who may write the folder puts a link to one of root's
+    // files in place of Timers.Ini while root's program runs.
+    const QString victim = QDir(m_dir->path()).filePath(QStringLiteral("root's"));
+    QFile file(victim);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("secret\n") == 7);
+    file.close();
+    QVERIFY(QFile::setPermissions(victim, QFile::ReadOwner | QFile::WriteOwner));
+    const QByteArray link = QFile::encodeName(IniFixture::PathIn(m_dir->path()));
+    QVERIFY(QFile::link(victim, IniFixture::PathIn(m_dir->path())));
+    QVERIFY(lchown(link.constData(), 65534, 65534) == 0);
+
+    const IniFile ini(m_dir->path());
+    QCOMPARE(ini.Save(SomeRecords()),
+        QStringLiteral("Error 70, Permission denied writing %1: it is a symbolic link that another user owns, and a "
+                       "save follows only the saving user's own links. The previous file is left as it was.")
+            .arg(ini.Path()));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("secret\n"));
+    QVERIFY(QFileInfo(IniFixture::PathIn(m_dir->path())).isSymLink());
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size(), 2);
+}
+
+void IniFileTest::saveWithoutProc()
+{
+    // In a child with a mount namespace of its own, where an empty file
+    // system stands over /proc, as in some containers and chroots.
+    QVERIFY(IniFixture::Write(m_dir->path(), IniFixture::Text()));
+    std::fflush(stdout);
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        const int flags = geteuid() == 0 ? CLONE_NEWNS : CLONE_NEWUSER | CLONE_NEWNS;
+        if (unshare(flags) != 0 || mount("none", "/proc", "tmpfs", 0, nullptr) != 0)
+            _exit(3);
+        if (access("/proc/self", F_OK) == 0)
+            _exit(4);
+        _exit(IniFile(m_dir->path()).Save(SomeRecords()) ? 1 : 0);
+    }
+    int status = 0;
+    QVERIFY(waitpid(child, &status, 0) == child);
+    QVERIFY(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 3)
+        QSKIP("this system allows no mount namespace here");
+    QCOMPARE(WEXITSTATUS(status), 0);
+    SettingsRecords read;
+    QCOMPARE(IniFile(m_dir->path()).Load(read), std::nullopt);
+    QVERIFY(read == SomeRecords());
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"Timers.Ini"});
+}
+
+void IniFileTest::leftoversAreRemovedAlone()
+{
+    const QDir dir(m_dir->path());
+    QVERIFY(IniFixture::Write(m_dir->path(), IniFixture::Text()));
+    const QStringList leftovers = {"Timers.Ini.aZ09xY", "Timers.Ini.ABCDEF"};
+    const QStringList others = {"Timers.Ini.abcde", "Timers.Ini.abcdefg", "Timers.Ini.ab-def", "Timers.ini.abcdef",
+        "Other.Ini.abcdef", "notes.txt"};
+    for (const QString &name : leftovers + others) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    // Of the save's naming, but no file it would leave.
+    QVERIFY(dir.mkdir(QStringLiteral("Timers.Ini.folder")));
+    QVERIFY(QFile::link(QStringLiteral("notes.txt"), dir.filePath(QStringLiteral("Timers.Ini.linked"))));
+
+    IniFile(m_dir->path()).RemoveLeftovers();
+    QStringList kept = others + QStringList{"Timers.Ini", "Timers.Ini.folder", "Timers.Ini.linked"};
+    kept.sort();
+    QCOMPARE(dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name), kept);
 }
 
 QTEST_GUILESS_MAIN(IniFileTest)

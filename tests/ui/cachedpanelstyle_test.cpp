@@ -13,15 +13,17 @@
 
 namespace {
 
-// The box's pixels after style drew its panel on what stood there before.
-QImage Drawn(const QStyle &style, const QStyleOptionFrame &option, const QColor &before)
+// The box's pixels after style drew its panel on what stood there before,
+// on a device of ratio pixels a point.
+QImage Drawn(const QStyle &style, const QStyleOptionFrame &option, const QColor &before, qreal ratio)
 {
-    QImage image(120, 60, QImage::Format_ARGB32_Premultiplied);
+    QImage image(QSize(120, 60) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(before);
     QPainter painter(&image);
     style.drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter);
     painter.end();
-    return image.copy(option.rect);
+    return image.copy(QRect(option.rect.topLeft() * ratio, option.rect.size() * ratio));
 }
 
 // The largest difference of any colour channel between two images.
@@ -69,22 +71,33 @@ void CachedPanelStyleTest::cleanupTestCase()
 
 void CachedPanelStyleTest::drawsAsItsBase_data()
 {
+    // Each row changes one thing of the one before, so that a cache that
+    // missed it would show the row before's panel.
     QTest::addColumn<QString>("base");
     QTest::addColumn<int>("state");
     QTest::addColumn<QRect>("rect");
     QTest::addColumn<int>("lineWidth");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<qreal>("ratio");
     const QString fusion = QStringLiteral("fusion");
     const int enabled = QStyle::State_Enabled;
     const int readOnly = enabled | QStyle::State_ReadOnly;
-    QTest::newRow("read-only box") << fusion << readOnly << QRect(5, 7, 97, 35) << 1;
-    QTest::newRow("editable box") << fusion << enabled << QRect(5, 7, 97, 35) << 1;
-    QTest::newRow("focused box") << fusion << (enabled | QStyle::State_HasFocus) << QRect(5, 7, 97, 35) << 1;
-    QTest::newRow("disabled box") << fusion << int(QStyle::State_None) << QRect(5, 7, 97, 35) << 1;
-    QTest::newRow("another size, same state") << fusion << readOnly << QRect(0, 0, 65, 35) << 1;
-    QTest::newRow("another place, same size") << fusion << readOnly << QRect(20, 20, 97, 35) << 1;
-    QTest::newRow("no frame") << fusion << enabled << QRect(5, 7, 97, 35) << 0;
+    const QRect box(5, 7, 97, 35);
+    const QColor plain;
+    QTest::newRow("read-only box") << fusion << readOnly << box << 1 << plain << 1.0;
+    QTest::newRow("editable box") << fusion << enabled << box << 1 << plain << 1.0;
+    QTest::newRow("focused box") << fusion << (enabled | QStyle::State_HasFocus) << box << 1 << plain << 1.0;
+    QTest::newRow("disabled box") << fusion << int(QStyle::State_None) << box << 1 << plain << 1.0;
+    QTest::newRow("another size") << fusion << int(QStyle::State_None) << QRect(5, 7, 65, 35) << 1 << plain << 1.0;
+    QTest::newRow("another place, same size")
+        << fusion << int(QStyle::State_None) << QRect(20, 20, 65, 35) << 1 << plain << 1.0;
+    QTest::newRow("no frame") << fusion << int(QStyle::State_None) << QRect(20, 20, 65, 35) << 0 << plain << 1.0;
+    QTest::newRow("another palette") << fusion << int(QStyle::State_None) << QRect(20, 20, 65, 35) << 0
+                                     << QColor(Qt::darkCyan) << 1.0;
+    QTest::newRow("twice the pixels") << fusion << int(QStyle::State_None) << QRect(20, 20, 65, 35) << 0
+                                      << QColor(Qt::darkCyan) << 2.0;
     // Not cached: drawn by the base every time, on the window's background too.
-    QTest::newRow("another base style") << QStringLiteral("windows") << readOnly << QRect(5, 7, 97, 35) << 1;
+    QTest::newRow("another base style") << QStringLiteral("windows") << readOnly << box << 1 << plain << 1.0;
 }
 
 void CachedPanelStyleTest::drawsAsItsBase()
@@ -93,6 +106,8 @@ void CachedPanelStyleTest::drawsAsItsBase()
     QFETCH(int, state);
     QFETCH(QRect, rect);
     QFETCH(int, lineWidth);
+    QFETCH(QColor, background);
+    QFETCH(qreal, ratio);
     const std::unique_ptr<QStyle> plain(QStyleFactory::create(base));
     const CachedPanelStyle &cached = *m_cached.at(base);
 
@@ -101,13 +116,17 @@ void CachedPanelStyleTest::drawsAsItsBase()
     option.rect = rect;
     option.lineWidth = lineWidth;
     option.palette = QGuiApplication::palette();
+    if (background.isValid()) {
+        option.palette.setColor(QPalette::Window, background);
+        option.palette.setColor(QPalette::Base, background.lighter());
+    }
 
-    const QImage expected = Drawn(*plain, option, option.palette.window().color());
+    const QImage expected = Drawn(*plain, option, option.palette.window().color(), ratio);
     // Every pixel of the box is its own, the rounded corners the window's
     // background, whatever stood there: the box can be opaque. Drawn once
     // into the cache, then copied from it.
-    QCOMPARE_LE(Difference(Drawn(cached, option, Qt::magenta), expected), 1);
-    QCOMPARE_LE(Difference(Drawn(cached, option, Qt::magenta), expected), 1);
+    QCOMPARE_LE(Difference(Drawn(cached, option, Qt::magenta, ratio), expected), 1);
+    QCOMPARE_LE(Difference(Drawn(cached, option, Qt::magenta, ratio), expected), 1);
 }
 
 QTEST_MAIN(CachedPanelStyleTest)

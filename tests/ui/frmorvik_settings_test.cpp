@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "link/frmtcpclient.h"
 #include "ui/chanrow.h"
 #include "ui/frmorvik.h"
 #include "ui/spinner.h"
@@ -60,6 +61,7 @@ private slots:
     void failedSaveIsReported();
     void askedDuringCascade_data();
     void askedDuringCascade();
+    void closeDuringLoadWaitsForItsEnd();
     void descriptionRefusesQuotesAndLineBreaks();
     void descriptionSetFromCodeStaysLoadable();
     void spinnerTellsAccessibilityItsOwnValue();
@@ -279,6 +281,18 @@ void FrmOrvikSettingsTest::askedDuringCascade()
     QCOMPARE(tableUit1, std::int16_t(480));
     QCOMPARE(SpinnerTimes(window->Row(3)), (Times{420, 1081, 1081, 1140}));
     QCOMPARE(IniFixture::Read(m_dir->path()), IniFixture::Text({{3, "\"Hall\",420,1081,1081,1140,0,30,70"}}));
+}
+
+void FrmOrvikSettingsTest::closeDuringLoadWaitsForItsEnd()
+{
+    // Out of order, so that the load's pushes show in what is saved.
+    QVERIFY(IniFixture::Write(m_dir->path(), IniFixture::Text({{16, "\"Late\",600,500,700,800,0,30,70"}})));
+    FrmOrvik window([this] { return m_now; }, m_dir->path(), LoopbackEndpoints());
+    // Runs at the load's first yield.
+    QTimer::singleShot(0, &window, [&window] { window.close(); });
+    QVERIFY(window.Load().isEmpty());
+    QTRY_VERIFY(!window.LinkWindow()->isVisible());
+    QCOMPARE(IniFixture::Read(m_dir->path()), IniFixture::Text({{16, "\"Late\",600,600,700,800,0,30,70"}}));
 }
 
 void FrmOrvikSettingsTest::descriptionRefusesQuotesAndLineBreaks()
