@@ -73,7 +73,7 @@ void ScheduleMessageTest::message_data()
         << Overrides{{9, {420, 480, 0, 0, 7}}} << 8 * 17 << "0003000299998888 " << 255;
     // Times the window never holds, but the table may: written in full, as the table says.
     QTest::newRow("times outside four digits")
-        << Overrides{{1, {-1, 12345, 0, 0, ModeTimer}}} << 0 << "000100010-0001012345 0001000100000000 " << 291;
+        << Overrides{{1, {-1, 12345, 0, 0, ModeTimer}}} << 0 << "00010001-000112345 0001000100000000 " << 291;
     QTest::newRow("every channel in light mode gives the empty message")
         << AllChannels({0, 0, 0, 0, ModeLicht}) << 0 << "" << 0;
 }
