@@ -2,6 +2,7 @@
 #include "ui/chanrow.h"
 #include "ui/frmorvik.h"
 
+#include "support/asuser.h"
 #include "support/inifixture.h"
 #include "support/loopback.h"
 
@@ -219,17 +220,17 @@ void FrmOrvikBadFilesTest::longDescriptionIsSavedWhole()
 
 void FrmOrvikBadFilesTest::unreadableFile()
 {
-    if (geteuid() == 0)
-        QSKIP("root reads any file");
     QTemporaryDir dir;
-    QVERIFY(IniFixture::Write(dir.path(), IniFixture::Text()));
-    QVERIFY(QFile::setPermissions(IniFixture::PathIn(dir.path()), QFile::WriteOwner));
-    FrmOrvik window([] { return ClockTime{}; }, dir.path(), LoopbackEndpoints());
-    const QString failure = window.Load();
-    QVERIFY2(failure.startsWith("Error 70, Permission denied"), qPrintable(failure));
-    window.close();
-    QVERIFY(QFile::setPermissions(IniFixture::PathIn(dir.path()), QFile::ReadOwner | QFile::WriteOwner));
-    QCOMPARE(IniFixture::Read(dir.path()), IniFixture::Text());
+    AsUser(dir.path(), [&dir] {
+        QVERIFY(IniFixture::Write(dir.path(), IniFixture::Text()));
+        QVERIFY(QFile::setPermissions(IniFixture::PathIn(dir.path()), QFile::WriteOwner));
+        FrmOrvik window([] { return ClockTime{}; }, dir.path(), LoopbackEndpoints());
+        const QString failure = window.Load();
+        QVERIFY2(failure.startsWith("Error 70, Permission denied"), qPrintable(failure));
+        window.close();
+        QVERIFY(QFile::setPermissions(IniFixture::PathIn(dir.path()), QFile::ReadOwner | QFile::WriteOwner));
+        QCOMPARE(IniFixture::Read(dir.path()), IniFixture::Text());
+    });
 }
 
 void FrmOrvikBadFilesTest::leftoverTemporaryFileIsIgnored()
