@@ -4,6 +4,7 @@
 #include "schedule/chantable.h"
 #include "ui/descriptionvalidator.h"
 #include "ui/spinner.h"
+#include "ui/timebox.h"
 #include "widgets/readonlybox.h"
 #include "widgets/twips.h"
 
@@ -21,6 +22,12 @@ namespace {
 constexpr int TextTop = 200;
 constexpr int SpinnerTop = 150;
 constexpr int TextHeight = 285;
+// A time box's spinner stands beside it.
+constexpr int TimeBoxWidth = 735;
+constexpr int SpinnerOffset = 720;
+// Page Up and Page Down: an hour, or a tenth of a light threshold's range.
+constexpr int TimePage = 60;
+constexpr int LichtPage = 10;
 
 QString ChanLabel(int i)
 {
@@ -48,14 +55,10 @@ ChanRow::ChanRow(int i, Chan &chan, QWidget *parent)
     // A line edit cuts its text at 32767 characters; a longer description
     // read from the file must be saved whole.
     TbxName->setMaxLength(std::numeric_limits<int>::max());
-    TbxAan1 = AddTextBox(3840, 735, QStringLiteral("Aan-1"), QStringLiteral("first on-time"));
-    ScrAan1 = AddSpinner(4560, LastMinute, QStringLiteral("first on-time spinner"));
-    TbxUit1 = AddTextBox(4920, 735, QStringLiteral("Uit-1"), QStringLiteral("first off-time"));
-    ScrUit1 = AddSpinner(5640, LastMinute, QStringLiteral("first off-time spinner"));
-    TbxAan2 = AddTextBox(6000, 735, QStringLiteral("Aan-2"), QStringLiteral("second on-time"));
-    ScrAan2 = AddSpinner(6720, LastMinute, QStringLiteral("second on-time spinner"));
-    TbxUit2 = AddTextBox(7080, 735, QStringLiteral("Uit-2"), QStringLiteral("second off-time"));
-    ScrUit2 = AddSpinner(7800, LastMinute, QStringLiteral("second off-time spinner"));
+    AddTime(3840, QStringLiteral("Aan-1"), QStringLiteral("first on-time"), TbxAan1, ScrAan1);
+    AddTime(4920, QStringLiteral("Uit-1"), QStringLiteral("first off-time"), TbxUit1, ScrUit1);
+    AddTime(6000, QStringLiteral("Aan-2"), QStringLiteral("second on-time"), TbxAan2, ScrAan2);
+    AddTime(7080, QStringLiteral("Uit-2"), QStringLiteral("second off-time"), TbxUit2, ScrUit2);
 
     for (TimeSpinner spinner : {TimeSpinner::Aan1, TimeSpinner::Uit1, TimeSpinner::Aan2, TimeSpinner::Uit2})
         connect(TimeSpinnerOf(spinner), &Spinner::Changed, this, [this, spinner] {
@@ -72,9 +75,12 @@ ChanRow::ChanRow(int i, Chan &chan, QWidget *parent)
     OptTimer->setChecked(true);
 
     TbxLichtAan = AddTextBox(9720, 615, QStringLiteral("Aan"), QStringLiteral("light-on threshold"));
-    ScrLichtAan = AddSpinner(10320, LichtHigh, QStringLiteral("light-on threshold spinner"));
+    ScrLichtAan = AddSpinner(10320, LichtHigh, LichtPage, QStringLiteral("light-on threshold spinner"));
     TbxLichtUit = AddTextBox(10680, 615, QStringLiteral("Uit"), QStringLiteral("light-off threshold"));
-    ScrLichtUit = AddSpinner(11400, LichtHigh, QStringLiteral("light-off threshold spinner"));
+    ScrLichtUit = AddSpinner(11400, LichtHigh, LichtPage, QStringLiteral("light-off threshold spinner"));
+    // The Tab chain holds what can be changed; a click still reaches the rest.
+    TbxLichtAan->setFocusPolicy(Qt::ClickFocus);
+    TbxLichtUit->setFocusPolicy(Qt::ClickFocus);
 
     CbxChanOn = new QCheckBox(this);
     CbxChanOn->setGeometry(TwipsRect(11880, SpinnerTop, 255, 255));
@@ -146,7 +152,7 @@ void ChanRow::Yield()
 
 void ChanRow::ShowTime(TimeSpinner spinner, const std::string &text)
 {
-    TimeBoxOf(spinner)->setText(QString::fromStdString(text));
+    TimeBoxOf(spinner)->Show(QString::fromStdString(text));
 }
 
 Spinner *ChanRow::TimeSpinnerOf(TimeSpinner spinner) const
@@ -155,9 +161,9 @@ Spinner *ChanRow::TimeSpinnerOf(TimeSpinner spinner) const
     return spinners[static_cast<int>(spinner)];
 }
 
-QLineEdit *ChanRow::TimeBoxOf(TimeSpinner spinner) const
+TimeBox *ChanRow::TimeBoxOf(TimeSpinner spinner) const
 {
-    QLineEdit *const boxes[] = {TbxAan1, TbxUit1, TbxAan2, TbxUit2};
+    TimeBox *const boxes[] = {TbxAan1, TbxUit1, TbxAan2, TbxUit2};
     return boxes[static_cast<int>(spinner)];
 }
 
@@ -171,9 +177,16 @@ QLineEdit *ChanRow::AddTextBox(int left, int width, const QString &text, const Q
     return ReadOnlyBox(this, text, TwipsRect(left, TextTop, width, TextHeight), AccessibleName(what));
 }
 
-Spinner *ChanRow::AddSpinner(int left, int high, const QString &what)
+void ChanRow::AddTime(int left, const QString &text, const QString &what, TimeBox *&box, Spinner *&spinner)
 {
-    auto *spinner = new Spinner(high, this);
+    box = new TimeBox(text, TwipsRect(left, TextTop, TimeBoxWidth, TextHeight), AccessibleName(what), this);
+    spinner = AddSpinner(left + SpinnerOffset, LastMinute, TimePage, what + QStringLiteral(" spinner"));
+    box->SetSpinner(spinner);
+}
+
+Spinner *ChanRow::AddSpinner(int left, int high, int page, const QString &what)
+{
+    auto *spinner = new Spinner(high, page, this);
     spinner->setGeometry(TwipsRect(left, SpinnerTop, 255, 375));
     spinner->setAccessibleName(AccessibleName(what));
     return spinner;

@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 class Spinner;
+class TimeBox;
 struct Chan;
 
 // One channel's row of the schedule window: its label, description, two
@@ -51,13 +52,13 @@ public:
 
     QLabel *LblChan = nullptr;
     QLineEdit *TbxName = nullptr;
-    QLineEdit *TbxAan1 = nullptr;
+    TimeBox *TbxAan1 = nullptr;
     Spinner *ScrAan1 = nullptr;
-    QLineEdit *TbxUit1 = nullptr;
+    TimeBox *TbxUit1 = nullptr;
     Spinner *ScrUit1 = nullptr;
-    QLineEdit *TbxAan2 = nullptr;
+    TimeBox *TbxAan2 = nullptr;
     Spinner *ScrAan2 = nullptr;
-    QLineEdit *TbxUit2 = nullptr;
+    TimeBox *TbxUit2 = nullptr;
     Spinner *ScrUit2 = nullptr;
     QRadioButton *OptTimer = nullptr;
     QRadioButton *OptAan = nullptr;
@@ -80,12 +81,14 @@ private:
     void ShowTime(TimeSpinner spinner, const std::string &text) override;
 
     Spinner *TimeSpinnerOf(TimeSpinner spinner) const;
-    QLineEdit *TimeBoxOf(TimeSpinner spinner) const;
+    TimeBox *TimeBoxOf(TimeSpinner spinner) const;
 
     // "Channel 3 first on-time": tells screen readers which of the many small controls this is.
     QString AccessibleName(const QString &what) const;
     QLineEdit *AddTextBox(int left, int width, const QString &text, const QString &what);
-    Spinner *AddSpinner(int left, int high, const QString &what);
+    // A time box at left, and its spinner beside it.
+    void AddTime(int left, const QString &text, const QString &what, TimeBox *&box, Spinner *&spinner);
+    Spinner *AddSpinner(int left, int high, int page, const QString &what);
     QRadioButton *AddModeButton(int left, int width, std::int32_t mode, const QString &what);
 
     const int m_i;

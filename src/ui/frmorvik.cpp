@@ -9,6 +9,7 @@
 #include "settings/settingsrecord.h"
 #include "ui/cachedpanelstyle.h"
 #include "ui/chanrow.h"
+#include "ui/timebox.h"
 #include "widgets/readonlybox.h"
 #include "widgets/twips.h"
 #include "widgets/windowfont.h"
@@ -154,6 +155,10 @@ void FrmOrvik::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    // A time typed into a box and not applied yet is saved applied, as
+    // leaving the box would; a text that is no time is dropped.
+    if (auto *box = qobject_cast<TimeBox *>(focusWidget()))
+        box->Apply(false);
     // Shutdown. The close is never refused, only put off while a reaction
     // runs. Unless loaded, the file is left as it was.
     WriteIniFile();

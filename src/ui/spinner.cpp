@@ -3,19 +3,20 @@
 
 #include "schedule/chan.h"
 
+#include <QKeyEvent>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 #include <QWheelEvent>
 
-Spinner::Spinner(int high, QWidget *parent)
+Spinner::Spinner(int high, int page, QWidget *parent)
     : QScrollBar(Qt::Vertical, parent)
 {
     setRange(-high, -Unset);
     setSingleStep(1);
-    setPageStep(1);
+    setPageStep(page);
     setValue(-Unset);
-    // Unlike a scroll bar, a spinner is a control of its own: Tab and a click reach it.
-    setFocusPolicy(Qt::StrongFocus);
+    // Unlike a scroll bar, a spinner is a control of its own that a click reaches.
+    setFocusPolicy(Qt::ClickFocus);
     connect(this, &QScrollBar::valueChanged, this, [this](int raw) { emit Changed(-raw); });
 }
 
@@ -44,6 +45,17 @@ int Spinner::HighEnd() const
     return -minimum();
 }
 
+void Spinner::keyPressEvent(QKeyEvent *event)
+{
+    // The scroll bar's own Home and End go to its ends, which hold the value negated.
+    if (event->key() == Qt::Key_Home && event->modifiers() == Qt::NoModifier)
+        SetValue(LowEnd());
+    else if (event->key() == Qt::Key_End && event->modifiers() == Qt::NoModifier)
+        SetValue(HighEnd());
+    else
+        QScrollBar::keyPressEvent(event);
+}
+
 void Spinner::paintEvent(QPaintEvent *event)
 {
     QScrollBar::paintEvent(event);
@@ -58,11 +70,13 @@ void Spinner::paintEvent(QPaintEvent *event)
 
 void Spinner::wheelEvent(QWheelEvent *event)
 {
-    // One notch is one step, not the three lines a scroll bar would move.
+    // One notch is one step, not the three lines a scroll bar would move;
+    // with Ctrl ten, as a spin box takes.
     m_wheelRemainder += event->angleDelta().y();
     const int notches = m_wheelRemainder / QWheelEvent::DefaultDeltasPerStep;
     m_wheelRemainder %= QWheelEvent::DefaultDeltasPerStep;
+    const int step = event->modifiers() & Qt::ControlModifier ? 10 : 1;
     if (notches != 0)
-        SetValue(Value() + notches);
+        SetValue(Value() + notches * step);
     event->accept();
 }

@@ -4,9 +4,12 @@
 #include <QScrollBar>
 
 // A vertical scroll bar of which only the arrows show, holding an integer.
-// The upper arrow and the Up key raise the value, every step is one, and
-// Changed is emitted only when the value changes, from code or by the user,
-// synchronously inside the call that changed it.
+// The upper arrow, the Up key and the wheel raise the value by one; Page Up
+// and Page Down move it by a page, Ctrl with the wheel ten a notch, Home
+// and End to its low and high end, each as one change that stops at the
+// ends. Changed is emitted only when the value changes, from code or by the
+// user, synchronously inside the call that changed it. A click gives it the
+// focus and the keys; Tab passes it by, for its box takes the same keys.
 //
 // A scroll bar steps toward its minimum at the top, so the value is kept
 // negated inside the scroll bar; what assistive technology reads is the
@@ -17,7 +20,7 @@ class Spinner : public QScrollBar
 
 public:
     // Created unset: at -1, with -1 as its low end.
-    Spinner(int high, QWidget *parent);
+    Spinner(int high, int page, QWidget *parent);
 
     int Value() const;
     void SetValue(int value);
@@ -29,6 +32,7 @@ signals:
     void Changed(int value);
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
 

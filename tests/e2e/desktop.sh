@@ -25,7 +25,7 @@ start_desktop() {
     pids+=($display_pid)
     wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
     export DISPLAY=:$(cat "$work/display") QT_QPA_PLATFORM=xcb
-    openbox >/dev/null 2>&1 &
+    openbox >"$work/openbox.log" 2>&1 &
     pids+=($!)
     # Slow to start on a loaded machine.
     wait_for 30 wmctrl -m || fail "the window manager did not start"

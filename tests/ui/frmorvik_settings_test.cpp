@@ -3,6 +3,7 @@
 #include "ui/chanrow.h"
 #include "ui/frmorvik.h"
 #include "ui/spinner.h"
+#include "ui/timebox.h"
 #include "ui/spinneraccessible.h"
 
 #include "support/inifixture.h"

@@ -2,6 +2,7 @@
 #include "ui/chanrow.h"
 #include "ui/frmorvik.h"
 #include "ui/spinner.h"
+#include "ui/timebox.h"
 #include "widgets/twips.h"
 
 #include "support/inifixture.h"

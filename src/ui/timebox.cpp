@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/timebox.h"
+
+#include "schedule/timeformats.h"
+#include "ui/spinner.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QValidator>
+
+namespace {
+
+// Keeps out what can never become a time; what may still become one is let in while typing.
+class TimeValidator : public QValidator
+{
+public:
+    using QValidator::QValidator;
+
+    State validate(QString &input, int &) const override
+    {
+        switch (ReadTypedTime(input.toStdString()).kind) {
+        case TypedTime::Invalid:
+            return Invalid;
+        case TypedTime::Incomplete:
+            return Intermediate;
+        case TypedTime::Time:
+            break;
+        }
+        return Acceptable;
+    }
+};
+
+} // namespace
+
+TimeBox::TimeBox(const QString &text, const QRect &geometry, const QString &name, QWidget *parent)
+    : QLineEdit(parent)
+{
+    // Given its text last: made with it, a line edit lays it out three times.
+    setGeometry(geometry);
+    setAccessibleName(name);
+    setValidator(new TimeValidator(this));
+    Show(text);
+}
+
+void TimeBox::SetSpinner(Spinner *spinner)
+{
+    m_spinner = spinner;
+}
+
+void TimeBox::Show(const QString &text)
+{
+    m_shown = text;
+    setText(text);
+}
+
+bool TimeBox::Edited() const
+{
+    return text() != m_shown;
+}
+
+void TimeBox::Apply(bool beep)
+{
+    if (!Edited())
+        return;
+    const TypedTime typed = ReadTypedTime(text().toStdString());
+    if (typed.kind != TypedTime::Time) {
+        Show(m_shown);
+        if (beep)
+            QApplication::beep();
+        return;
+    }
+    // The reaction shows the new time; an unchanged one is shown in the box's form here.
+    m_spinner->SetValue(typed.minute);
+    Show(QString::fromStdString(TijdvandeDag(static_cast<std::int16_t>(m_spinner->Value()))));
+}
+
+void TimeBox::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        Apply();
+        return;
+    case Qt::Key_Escape:
+        Show(m_shown);
+        return;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+            QCoreApplication::sendEvent(m_spinner, event);
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TimeBox::focusOutEvent(QFocusEvent *event)
+{
+    // A context menu takes the focus for a moment; the edit goes on after it.
+    if (event->reason() != Qt::PopupFocusReason)
+        Apply();
+    QLineEdit::focusOutEvent(event);
+}

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QLineEdit>
+
+class Spinner;
+
+// A row's time box: it shows its spinner's time, and takes a typed one.
+//
+// Only the spinner's reaction writes the box (Show), and that drops an
+// unfinished edit, so that the box never disagrees with its spinner once an
+// edit has ended. Enter, Tab or leaving the box applies a typed time by
+// setting the spinner from code, which runs its reaction and pushes; the
+// box then shows the time in its own form. Escape, or a text that is no
+// time (with a beep), puts back the time last shown. Up, Down, Page Up,
+// Page Down, Home and End step the spinner as they do on it.
+class TimeBox : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    TimeBox(const QString &text, const QRect &geometry, const QString &name, QWidget *parent);
+
+    void SetSpinner(Spinner *spinner);
+
+    // What the spinner's reaction shows.
+    void Show(const QString &text);
+
+    // The box holds a typed text that it has not applied yet.
+    bool Edited() const;
+    // Applies the typed text if it is a time, as Enter does; otherwise puts
+    // back the time shown, with a beep if beep. Nothing when not Edited().
+    void Apply(bool beep = true);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    Spinner *m_spinner = nullptr;
+    QString m_shown;
+};

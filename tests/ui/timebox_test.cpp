@@ -1,0 +1,251 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Times typed into a row's boxes of the real window, and the keys that step them.
+#include "ui/chanrow.h"
+#include "ui/frmorvik.h"
+#include "ui/spinner.h"
+#include "ui/timebox.h"
+
+#include "support/inifixture.h"
+#include "support/loopback.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+using Times = QList<int>;
+
+Times SpinnerTimes(const ChanRow &row)
+{
+    return {row.ScrAan1->Value(), row.ScrUit1->Value(), row.ScrAan2->Value(), row.ScrUit2->Value()};
+}
+
+Times TableTimes(const Chan &c)
+{
+    return {c.Aan1, c.Uit1, c.Aan2, c.Uit2};
+}
+
+QStringList BoxTexts(const ChanRow &row)
+{
+    return {row.TbxAan1->text(), row.TbxUit1->text(), row.TbxAan2->text(), row.TbxUit2->text()};
+}
+
+QStringList Shown(const Times &times)
+{
+    QStringList texts;
+    for (int t : times)
+        texts << QStringLiteral("%1 : %2").arg(t / 60, 2, 10, QChar('0')).arg(t % 60, 2, 10, QChar('0'));
+    return texts;
+}
+
+// Row 3 at 07:00, 08:00, 18:00, 19:00, the Part's own example row.
+const QByteArray Row3 = "\"Hall\",420,480,1080,1140,0,30,70";
+
+} // namespace
+
+class TimeBoxTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void typed_data();
+    void typed();
+    void pushFromNeighbourDropsTheEdit();
+    void keysStepTheSpinner_data();
+    void keysStepTheSpinner();
+    void tabChainHoldsWhatCanChange();
+    void closeSavesTheEdit_data();
+    void closeSavesTheEdit();
+    void typedThroughAccessibility();
+
+private:
+    // The time box of row 3 that index names: 0 on-1 to 3 off-2.
+    TimeBox *Box(int index) const;
+    ChanRow &Row() const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<FrmOrvik> m_window;
+};
+
+void TimeBoxTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(IniFixture::Write(m_dir->path(), IniFixture::Text({{3, Row3}})));
+    m_window = std::make_unique<FrmOrvik>([] { return ClockTime{12, 0, 0}; }, m_dir->path(), LoopbackEndpoints());
+    QCOMPARE(m_window->Load(), QString());
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void TimeBoxTest::cleanup()
+{
+    m_window.reset();
+}
+
+TimeBox *TimeBoxTest::Box(int index) const
+{
+    TimeBox *const boxes[] = {Row().TbxAan1, Row().TbxUit1, Row().TbxAan2, Row().TbxUit2};
+    return boxes[index];
+}
+
+ChanRow &TimeBoxTest::Row() const
+{
+    return m_window->Row(3);
+}
+
+void TimeBoxTest::typed_data()
+{
+    // box: 0 on-1, 1 off-1, 2 on-2, 3 off-2; keys: what is typed after the
+    // box's text is selected whole, \n for Enter, \t for Tab, \x1b for
+    // Escape; times: the row after it was applied.
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<Times>("times");
+    const Times unchanged{420, 480, 1080, 1140};
+    const auto enter = [](const QString &text) { return text + QChar('\n'); };
+    QTest::newRow("H:MM") << 1 << enter("8:30") << Times{420, 510, 1080, 1140};
+    QTest::newRow("HH:MM") << 1 << enter("08:30") << Times{420, 510, 1080, 1140};
+    QTest::newRow("the box's own form") << 1 << enter("08 : 30") << Times{420, 510, 1080, 1140};
+    QTest::newRow("a dot") << 1 << enter("8.30") << Times{420, 510, 1080, 1140};
+    QTest::newRow("three digits") << 1 << enter("830") << Times{420, 510, 1080, 1140};
+    QTest::newRow("four digits") << 1 << enter("0830") << Times{420, 510, 1080, 1140};
+    QTest::newRow("spaces around") << 1 << enter("  8:30 ") << Times{420, 510, 1080, 1140};
+    QTest::newRow("applied by Tab") << 1 << QStringLiteral("830\t") << Times{420, 510, 1080, 1140};
+    QTest::newRow("the time it had, shown in its form") << 1 << enter("800") << unchanged;
+    // The pushes, as the arrows would make them.
+    QTest::newRow("off-1 past on-2 pushes on-2") << 1 << enter("18:01") << Times{420, 1081, 1081, 1140};
+    QTest::newRow("off-2 below all pulls them down") << 3 << enter("6:40") << Times{400, 400, 400, 400};
+    QTest::newRow("on-1 at 23:59 pushes all") << 0 << enter("2359") << Times{1439, 1439, 1439, 1439};
+    QTest::newRow("on-1 to off-1's time pushes nothing") << 0 << enter("8:00") << Times{480, 480, 1080, 1140};
+    // Not a time: the box's last time back, nothing changed.
+    QTest::newRow("hour 25") << 1 << enter("25:00") << unchanged;
+    QTest::newRow("minute 60") << 1 << enter("7:60") << unchanged;
+    QTest::newRow("one minute digit") << 1 << enter("12:3") << unchanged;
+    QTest::newRow("empty") << 1 << enter("") << unchanged;
+    QTest::newRow("Escape mid-edit") << 1 << QStringLiteral("9:1\x1b") << unchanged;
+    // Refused as typed: the letters never reach the box.
+    QTest::newRow("letters are kept out") << 1 << enter("8a:3b0") << Times{420, 510, 1080, 1140};
+}
+
+void TimeBoxTest::typed()
+{
+    QFETCH(int, box);
+    QFETCH(QString, keys);
+    QFETCH(Times, times);
+    TimeBox *edit = Box(box);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QVERIFY(edit->hasFocus());
+    edit->selectAll();
+    for (const QChar c : keys) {
+        if (c == '\n')
+            QTest::keyClick(edit, Qt::Key_Return);
+        else if (c == '\t')
+            QTest::keyClick(m_window.get(), Qt::Key_Tab);
+        else if (c == '\x1b')
+            QTest::keyClick(edit, Qt::Key_Escape);
+        else
+            QTest::keyClicks(edit, QString(c));
+    }
+    QCOMPARE(SpinnerTimes(Row()), times);
+    QCOMPARE(TableTimes(m_window->Table()[3]), times);
+    QCOMPARE(BoxTexts(Row()), Shown(times));
+    QVERIFY(!edit->Edited());
+}
+
+void TimeBoxTest::pushFromNeighbourDropsTheEdit()
+{
+    // An unfinished edit in on-2 while off-1 is raised past it.
+    QTest::mouseClick(Row().TbxAan2, Qt::LeftButton);
+    Row().TbxAan2->selectAll();
+    QTest::keyClicks(Row().TbxAan2, QStringLiteral("21:1"));
+    Row().ScrUit1->SetValue(1090);
+    QCOMPARE(Row().TbxAan2->text(), QStringLiteral("18 : 10"));
+    QVERIFY(!Row().TbxAan2->Edited());
+    QCOMPARE(SpinnerTimes(Row()), (Times{420, 1090, 1090, 1140}));
+}
+
+void TimeBoxTest::keysStepTheSpinner_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Times>("times");
+    QTest::newRow("Up") << int(Qt::Key_Up) << Times{420, 481, 1080, 1140};
+    QTest::newRow("Down") << int(Qt::Key_Down) << Times{420, 479, 1080, 1140};
+    QTest::newRow("Page Up, an hour") << int(Qt::Key_PageUp) << Times{420, 540, 1080, 1140};
+    QTest::newRow("Page Down, an hour") << int(Qt::Key_PageDown) << Times{420, 420, 1080, 1140};
+    QTest::newRow("Home, to 00:00, pulls on-1 down") << int(Qt::Key_Home) << Times{0, 0, 1080, 1140};
+    QTest::newRow("End, to 23:59, pushes the rest up") << int(Qt::Key_End) << Times{420, 1439, 1439, 1439};
+}
+
+void TimeBoxTest::keysStepTheSpinner()
+{
+    QFETCH(int, key);
+    QFETCH(Times, times);
+    QTest::mouseClick(Row().TbxUit1, Qt::LeftButton);
+    QTest::keyClick(Row().TbxUit1, Qt::Key(key));
+    QCOMPARE(SpinnerTimes(Row()), times);
+    QCOMPARE(BoxTexts(Row()), Shown(times));
+    QVERIFY(Row().TbxUit1->hasFocus());
+}
+
+void TimeBoxTest::tabChainHoldsWhatCanChange()
+{
+    // From row 3's description, Tab visits its four time boxes, the mode
+    // group and the "Nu Aan" box, then row 4's description.
+    Row().TbxName->setFocus();
+    QList<QWidget *> visited;
+    for (int i = 0; i < 7; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget();
+    }
+    const QList<QWidget *> expected{Row().TbxAan1, Row().TbxUit1, Row().TbxAan2, Row().TbxUit2, Row().OptTimer,
+        Row().CbxChanOn, m_window->Row(4).TbxName};
+    QCOMPARE(visited, expected);
+}
+
+void TimeBoxTest::closeSavesTheEdit_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("saved");
+    QTest::newRow("a time is saved applied, pushes and all")
+        << "18:01" << QByteArray("\"Hall\",420,1081,1081,1140,0,30,70");
+    QTest::newRow("a text that is no time is dropped") << "25:00" << Row3;
+}
+
+void TimeBoxTest::closeSavesTheEdit()
+{
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, saved);
+    QTest::mouseClick(Row().TbxUit1, Qt::LeftButton);
+    Row().TbxUit1->selectAll();
+    QTest::keyClicks(Row().TbxUit1, typed);
+    // As the close box, a signal or the session's end closes it, with the box still being edited.
+    m_window->close();
+    QCOMPARE(IniFixture::Read(m_dir->path()), IniFixture::Text({{3, saved}}));
+}
+
+void TimeBoxTest::typedThroughAccessibility()
+{
+    QAccessibleInterface *box = QAccessible::queryAccessibleInterface(Row().TbxUit1);
+    QVERIFY(box);
+    QCOMPARE(box->role(), QAccessible::EditableText);
+    QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Channel 3 first off-time"));
+    QCOMPARE(box->text(QAccessible::Value), QStringLiteral("08 : 00"));
+    // A screen reader sets the text, then the editing ends as the focus moves on.
+    Row().TbxUit1->setFocus();
+    box->setText(QAccessible::Value, QStringLiteral("18:01"));
+    Row().TbxName->setFocus();
+    QCOMPARE(SpinnerTimes(Row()), (Times{420, 1081, 1081, 1140}));
+    QCOMPARE(box->text(QAccessible::Value), QStringLiteral("18 : 01"));
+}
+
+QTEST_MAIN(TimeBoxTest)
+#include "timebox_test.moc"
