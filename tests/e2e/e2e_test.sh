@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program against the controller simulator, as a user would drive it:
-# under Xvfb with a window manager, connected by a pointer click on
-# "Connect by LAN", closed by the window manager's close request.
+# under Xvfb with a window manager, a time typed into a box, connected by a
+# pointer click on "Connect by LAN", closed by the window manager's close
+# request.
 #
 # e2e_test.sh PROGRAM SIMULATOR TIMERS_INI EXPECTED_TABLE
 set -euo pipefail
@@ -34,6 +35,19 @@ find_link() { link=$(xdotool search --onlyvisible --name '^TCP-Client$' | head -
 wait_for 20 find_link || fail "the link window did not open"
 wait_for 20 xdotool search --onlyvisible --name '^Timers$' || fail "the schedule window did not open"
 
+# A time typed with the keyboard: row 1's off-1 box, 8:00 in the file, stands
+# at 5040, 550 twips in the window, 735 x 285: its middle is 360, 46 px in.
+schedule=$(xdotool search --onlyvisible --name '^Timers$' | head -n 1)
+xdotool windowactivate --sync "$schedule"
+eval "$(xwininfo -id "$schedule" | awk '/Absolute upper-left X/ {print "x=" $NF} /Absolute upper-left Y/ {print "y=" $NF}')"
+xdotool mousemove $((x + 360)) $((y + 46)) click 1 key ctrl+a type 8:30
+xdotool key Return
+# The box shows the time in its own form once the program applied it.
+xdotool key shift+Home
+wait_for 10 sh -c 'xclip -o -selection primary | grep -qx "08 : 30"' || fail "the typed time was not applied"
+# Not End: in a time box that steps the spinner to 23:59.
+xdotool key Right
+
 # "Connect by LAN" is at 120, 600 twips, 1215 x 495: its middle is 45, 57 px into the window.
 eval "$(xwininfo -id "$link" | awk '/Absolute upper-left X/ {print "x=" $NF} /Absolute upper-left Y/ {print "y=" $NF}')"
 xdotool mousemove $((x + 45)) $((y + 57)) click 1
@@ -42,7 +56,8 @@ wait_for 10 grep -q "^-- connection from 127.0.0.1" "$work/simulator.log" || fai
 wait_for 10 grep -q "^-- message of" "$work/simulator.log" || fail "no message arrived"
 # The first message, as the simulator decoded it, is the one the file implies.
 awk '/^-- message of/ {n++} n == 1' "$work/simulator.log" >"$work/first-message"
-diff -u "$expected" "$work/first-message" || fail "the message is not the one Timers.Ini implies"
+sed '0,/07:00–08:00/s//07:00–08:30/' "$expected" >"$work/expected-message"
+diff -u "$work/expected-message" "$work/first-message" || fail "the message is not the one Timers.Ini and the typed time imply"
 
 # The answer "OK" closes the link about three seconds later.
 wait_for 8 grep -q "closed the connection" "$work/simulator.log" || fail "the link did not close after the answer"
@@ -52,5 +67,6 @@ wait_for 10 bash -c "! kill -0 $program_pid" || fail "the program did not end wh
 status=0
 wait "$program_pid" || status=$?
 [ "$status" -eq 0 ] || { cat "$work/program.log"; fail "the program ended with status $status"; }
-cmp "$ini" "$work/run/Timers.Ini" || fail "closing changed Timers.Ini"
+sed '1s/^"Porch lamp",420,480,/"Porch lamp",420,510,/' "$ini" >"$work/expected.ini"
+cmp "$work/expected.ini" "$work/run/Timers.Ini" || fail "Timers.Ini does not hold the typed time, and only it"
 echo "1 passed, 0 failed"
