@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/program.h"
 
+#include "app/caretrest.h"
 #include "app/endings.h"
 #include "app/folderclaim.h"
 #include "app/programicon.h"
@@ -49,6 +50,7 @@ int RunProgram(Clock clock, const QString &folder, const LinkEndpoints &endpoint
         report(failure, false);
         return 1;
     }
+    const CaretRest caretRest;
     window.show();
     QTimer::singleShot(0, qApp, &SetProgramIcon);
     QApplication::exec();

@@ -3,6 +3,7 @@
 
 #include "schedule/chantable.h"
 #include "ui/descriptionvalidator.h"
+#include "ui/editbox.h"
 #include "ui/spinner.h"
 #include "ui/timebox.h"
 #include "widgets/readonlybox.h"
@@ -49,12 +50,15 @@ ChanRow::ChanRow(int i, Chan &chan, QWidget *parent)
     LblChan->setGeometry(TwipsRect(120, TextTop, 615, 255));
 
     // The description is the user's: the one box that takes edits.
-    TbxName = AddTextBox(840, 2895, QStringLiteral("Omschrijving"), QStringLiteral("description"));
-    TbxName->setReadOnly(false);
+    TbxName = new EditBox(this);
+    TbxName->setGeometry(TwipsRect(840, TextTop, 2895, TextHeight));
+    TbxName->setAccessibleName(AccessibleName(QStringLiteral("description")));
     TbxName->setValidator(new DescriptionValidator(TbxName));
     // A line edit cuts its text at 32767 characters; a longer description
     // read from the file must be saved whole.
     TbxName->setMaxLength(std::numeric_limits<int>::max());
+    // Given its text last: made with it, a line edit lays it out three times.
+    TbxName->setText(QStringLiteral("Omschrijving"));
     AddTime(3840, QStringLiteral("Aan-1"), QStringLiteral("first on-time"), TbxAan1, ScrAan1);
     AddTime(4920, QStringLiteral("Uit-1"), QStringLiteral("first off-time"), TbxUit1, ScrUit1);
     AddTime(6000, QStringLiteral("Aan-2"), QStringLiteral("second on-time"), TbxAan2, ScrAan2);

@@ -33,7 +33,7 @@ public:
 } // namespace
 
 TimeBox::TimeBox(const QString &text, const QRect &geometry, const QString &name, QWidget *parent)
-    : QLineEdit(parent)
+    : EditBox(parent)
 {
     // Given its text last: made with it, a line edit lays it out three times.
     setGeometry(geometry);
@@ -98,7 +98,7 @@ void TimeBox::keyPressEvent(QKeyEvent *event)
     default:
         break;
     }
-    QLineEdit::keyPressEvent(event);
+    EditBox::keyPressEvent(event);
 }
 
 void TimeBox::focusOutEvent(QFocusEvent *event)
@@ -106,5 +106,5 @@ void TimeBox::focusOutEvent(QFocusEvent *event)
     // A context menu takes the focus for a moment; the edit goes on after it.
     if (event->reason() != Qt::PopupFocusReason)
         Apply();
-    QLineEdit::focusOutEvent(event);
+    EditBox::focusOutEvent(event);
 }

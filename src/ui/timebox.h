@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QLineEdit>
+#include "ui/editbox.h"
 
 class Spinner;
 
@@ -14,7 +14,7 @@ class Spinner;
 // box then shows the time in its own form. Escape, or a text that is no
 // time (with a beep), puts back the time last shown. Up, Down, Page Up,
 // Page Down, Home and End step the spinner as they do on it.
-class TimeBox : public QLineEdit
+class TimeBox : public EditBox
 {
     Q_OBJECT
 

@@ -10,9 +10,11 @@
 #include "support/paintwatch.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -55,6 +57,8 @@ private slots:
     void tickShowsClock();
     void tickRepaintsOnlyWhatChanged_data();
     void tickRepaintsOnlyWhatChanged();
+    void blinkRepaintsTheBoxAlone_data();
+    void blinkRepaintsTheBoxAlone();
     void tickSetsChanOnByMode();
     void lightModeKeepsUserClick();
     void timerFollowsSpinnerEdits();
@@ -277,6 +281,37 @@ void FrmOrvikTest::tickRepaintsOnlyWhatChanged()
         // A check box is not opaque: the row and the window behind it paint with it.
         changed << row.CbxChanOn << &row << m_window.get();
     QCOMPARE(watch.Painted(), changed);
+}
+
+void FrmOrvikTest::blinkRepaintsTheBoxAlone_data()
+{
+    QTest::addColumn<bool>("timeBox");
+    QTest::newRow("a description") << false;
+    QTest::newRow("a time box") << true;
+}
+
+void FrmOrvikTest::blinkRepaintsTheBoxAlone()
+{
+    QFETCH(bool, timeBox);
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QLineEdit *box = timeBox ? static_cast<QLineEdit *>(m_window->Row(3).TbxAan1) : m_window->Row(3).TbxName;
+    box->setFocus();
+    QVERIFY(box->hasFocus());
+    // What the focus, the activation and a first tick repaint comes first;
+    // the ticks meanwhile then show the same time and the same boxes.
+    m_window->Tick();
+    QTest::qWait(100);
+    PaintWatch watch(m_window.get());
+    // Long enough for the caret to go out and come back.
+    QTest::qWait(QGuiApplication::styleHints()->cursorFlashTime());
+    QSet<QObject *> painted;
+    for (QObject *widget : watch.Painted())
+        if (static_cast<QWidget *>(widget)->window() == m_window.get())
+            painted << widget;
+    // The tick may rewrite the clock meanwhile; it paints alone, as above.
+    painted.remove(Find<QLineEdit>(m_window.get(), "Current time"));
+    QCOMPARE(painted, QSet<QObject *>{box});
 }
 
 void FrmOrvikTest::tickSetsChanOnByMode()
