@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The floor: a bare Qt program with the same two windows (outer sizes, titles
 // and places), each laying out some text before it shows, as any window of
-// text boxes must: one label that shows the clock once a second, and one
-// read-only text box that says "Closed", each in the font the program shows
-// it in. Nothing else.
+// text boxes must: one label that shows the clock once a second and one
+// editable text box, which has the focus, in the schedule window, and one
+// read-only text box that says "Closed" in the link window, each in the
+// font the program shows it in. Nothing else.
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +35,14 @@ int main(int argc, char *argv[])
     // the middle of the idle measurement.
     const auto showTime = [clock] { clock->setText(QTime::currentTime().toString(QStringLiteral("hh:mm:ss"))); };
     showTime();
+    // Where the program's first description stands, and as it is after
+    // start-up: the focus in its window, its caret blinking while the window
+    // is active.
+    auto *description = new QLineEdit(&schedule);
+    description->setFont(Arial(8.25, false));
+    description->setText(QStringLiteral("Porch lamp"));
+    description->setGeometry(64, 36, 193, 19);
+    description->setFocus();
     QTimer tick;
     QObject::connect(&tick, &QTimer::timeout, clock, showTime);
     tick.start(1000);

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-std::optional<int> AnswerCommandLine(const QStringList &arguments)
+std::optional<int> AnswerCommandLine(const QStringList &arguments, const LinkEndpoints &endpoints)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
@@ -49,6 +49,8 @@ std::optional<int> AnswerCommandLine(const QStringList &arguments)
     }
     if (parser.isSet(version)) {
         std::printf("timers %s\n", TIMERS_VERSION);
+        std::printf("controller on the local network: %s, port %d\n", qPrintable(endpoints.LanHost), endpoints.Port);
+        std::printf("controller on the Internet: %s, port %d\n", qPrintable(endpoints.InternetHost), endpoints.Port);
         return 0;
     }
     return std::nullopt;

@@ -12,10 +12,11 @@
 
 int main(int argc, char *argv[])
 {
+    const LinkEndpoints endpoints{QString::fromUtf8(LanHost), QString::fromUtf8(InternetHost), ControllerPort};
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    if (const auto status = AnswerCommandLine(arguments))
+    if (const auto status = AnswerCommandLine(arguments, endpoints))
         return *status;
 
     std::unique_ptr<QApplication> app;
@@ -26,7 +27,6 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("timers"));
     SpinnerAccessible::Install();
 
-    const LinkEndpoints endpoints{QString::fromUtf8(LanHost), QString::fromUtf8(InternetHost), ControllerPort};
     // The file is opened by its relative name, so a folder of any name and
     // path length works.
     return RunProgram(LocalClock, QStringLiteral("."), endpoints, ShowFatalReport);

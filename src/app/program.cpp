@@ -5,7 +5,9 @@
 #include "app/endings.h"
 #include "app/folderclaim.h"
 #include "app/programicon.h"
+#include "app/raiseserver.h"
 #include "app/signalwatcher.h"
+#include "link/frmtcpclient.h"
 #include "settings/inifile.h"
 #include "ui/frmorvik.h"
 
@@ -23,9 +25,27 @@ void ShowFatalReport(const QString &text, bool unattended)
         QMessageBox::critical(nullptr, QStringLiteral("Timers"), text);
 }
 
+namespace {
+
+void BringToFront(QWidget &shown)
+{
+    if (shown.isMinimized())
+        shown.showNormal();
+    shown.raise();
+    shown.activateWindow();
+}
+
+} // namespace
+
 int RunProgram(Clock clock, const QString &folder, const LinkEndpoints &endpoints, const FatalReport &report)
 {
     const FolderClaim claim(folder);
+    const QByteArray kept = IniFile(folder).TargetFolder();
+    if (claim.Refused() && RaiseServer::AskToRaise(kept)) {
+        std::fprintf(stderr, "timers: Timers is already running in %s (%s); its windows are brought to the front.\n",
+            qPrintable(claim.RefusedFolder()), qPrintable(claim.Holder()));
+        return 0;
+    }
     if (claim.Refused()) {
         report(QStringLiteral("Timers is already running in %1 (%2). One program at a time keeps a folder's "
                               "Timers.Ini: this one ends and leaves the file as it is.")
@@ -47,10 +67,19 @@ int RunProgram(Clock clock, const QString &folder, const LinkEndpoints &endpoint
     const QString failure = window.Load();
     watcher.Start();
     if (!failure.isEmpty()) {
-        report(failure, false);
+        // Started where there is no schedule yet, as from a terminal in the home folder.
+        const QString hint = QStringLiteral(
+            "\nStart Timers from the desktop menu or with timers-start, which makes a working folder with the "
+            "starter schedule, or copy the starter file " TIMERS_STARTER_FILE " into this folder.");
+        report(IniFile(folder).Missing() ? failure + hint : failure, false);
         return 1;
     }
     const CaretRest caretRest;
+    // The link window first, so that the schedule window ends up in front and active.
+    const RaiseServer raiseServer(kept, [&window] {
+        BringToFront(*window.LinkWindow());
+        BringToFront(window);
+    });
     window.show();
     QTimer::singleShot(0, qApp, &SetProgramIcon);
     QApplication::exec();

@@ -55,6 +55,13 @@ FrmTcpClient::FrmTcpClient(const LinkEndpoints &endpoints, QWidget *parent)
     ButtConnectByInternet = AddButton(1440, 975, QStringLiteral("Connect by Internet"));
     ButtIpConnect = AddButton(2520, 975, QStringLiteral("ConnIP"));
     ButtDisconnect = AddButton(3600, 975, QStringLiteral("Disconnect"));
+    // Which controller a build dials is fixed when it is built; the buttons say so.
+    const auto dials = [&endpoints](const QString &where, const QString &host) {
+        return QStringLiteral("Connects to the controller %1: %2, port %3").arg(where, host).arg(endpoints.Port);
+    };
+    ButtConnectByLan->setToolTip(dials(QStringLiteral("on the local network"), endpoints.LanHost));
+    for (QPushButton *button : {ButtConnectByInternet, ButtIpConnect})
+        button->setToolTip(dials(QStringLiteral("on the Internet"), endpoints.InternetHost));
     connect(ButtConnectByLan, &QPushButton::clicked, this, &FrmTcpClient::ConnectByLan);
     connect(ButtConnectByInternet, &QPushButton::clicked, this, &FrmTcpClient::ConnectByInternet);
     connect(ButtIpConnect, &QPushButton::clicked, this, &FrmTcpClient::ConnectByInternet);

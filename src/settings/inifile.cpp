@@ -324,6 +324,12 @@ QString IniFile::Folder() const
     return m_folder.isEmpty() ? QStringLiteral("a folder whose path is too long to name") : m_folder;
 }
 
+bool IniFile::Missing() const
+{
+    struct stat info = {};
+    return ::lstat(m_name.constData(), &info) != 0 && errno == ENOENT;
+}
+
 std::optional<QString> IniFile::Load(SettingsRecords &records) const
 {
     const auto refused = [this](int number, const QString &why) { return ReadingReport(number, Path(), why); };

@@ -25,6 +25,9 @@ public:
     QString Path() const;
     QString Folder() const;
 
+    // There is no file of that name.
+    bool Missing() const;
+
     // Reads only a regular file of at most MaxSize bytes, and never waits on
     // what it opens.
     std::optional<QString> Load(SettingsRecords &records) const;

@@ -4,9 +4,9 @@
 # --help and --version answer without a display, anything else is refused,
 # and no display ends the program with one clear line, never an abort.
 #
-# commandline_test.sh PROGRAM
+# commandline_test.sh PROGRAM LAN_HOST INTERNET_HOST
 set -euo pipefail
-program=$(readlink -f "$1")
+program=$(readlink -f "$1") lan=$2 internet=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
@@ -26,7 +26,10 @@ one_line() {
 }
 
 run 0 --version
-[ "$(cat out)" = "timers 0.1" ] || fail "--version printed: $(cat out)"
+[ "$(sed -n 1p out)" = "timers 0.1" ] || fail "--version printed: $(cat out)"
+# Which controller the build dials.
+grep -qx "controller on the local network: $lan, port 4712" out || fail "--version names no LAN address: $(cat out)"
+grep -qx "controller on the Internet: $internet, port 4712" out || fail "--version names no Internet address: $(cat out)"
 run 0 --help
 grep -q '^Usage: timers \[options\]' out && grep -q -- '--version' out || fail "--help printed: $(cat out)"
 run 0 -h
@@ -39,7 +42,7 @@ one_line "^timers: takes no arguments" "an argument"
 # Qt's own options pass to Qt, as a session's restart command gives them.
 status=0
 QT_QPA_PLATFORM=offscreen "$program" -session 1234abcd -style=Fusion -reverse --version >out 2>err || status=$?
-[ "$status" -eq 0 ] && [ "$(cat out)" = "timers 0.1" ] || fail "Qt's options were refused: $status $(cat err)"
+[ "$status" -eq 0 ] && [ "$(sed -n 1p out)" = "timers 0.1" ] || fail "Qt's options were refused: $status $(cat err)"
 
 run 1
 one_line "^timers: cannot open the display: neither DISPLAY nor WAYLAND_DISPLAY is set$" "no display"

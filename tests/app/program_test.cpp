@@ -173,6 +173,11 @@ void ProgramTest::failedLoadReportsAndExitsNonZero()
     QCOMPARE(RunProgram(Noon, m_dir->path(), LoopbackEndpoints(), m_report), 1);
     QCOMPARE(m_reports.size(), 1);
     QVERIFY(m_reports.first().startsWith("Error 53, File not found reading " + IniFixture::PathIn(m_dir->path())));
+    // And what to do about it.
+    QVERIFY2(m_reports.first().endsWith(
+                 "\nStart Timers from the desktop menu or with timers-start, which makes a working folder with the "
+                 "starter schedule, or copy the starter file " TIMERS_STARTER_FILE " into this folder."),
+        qPrintable(m_reports.first()));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 

@@ -101,23 +101,45 @@ kill "$display_pid"
 ended; check display-lost 1 yes
 start_desktop
 
-# A second start on the same folder is refused while the first runs on.
+# A second start on the same folder brings the first to the front, from
+# behind another window and minimised, and ends with status 0.
 start twice; shown; edit_first_description "$pid"
 first=$pid
+schedule=$(window_of Timers "$first")
+xdotool windowminimize --sync "$schedule"
+xdotool windowactivate --sync "$(window_of TCP-Client "$first")"
 (cd "$work/twice" && exec "$program") >"$work/second.log" 2>&1 &
 pid=$!
 pids+=($pid)
-wait_for 20 grep -q "^timers: Timers is already running in $work/twice (process $first, " "$work/second.log" \
+ended
+[ "$status" -eq 0 ] || fail "the second start ended with status $status"
+grep -q "^timers: Timers is already running in $work/twice (process $first, .*); its windows are brought to the front.$" \
+    "$work/second.log" || fail "the second start did not say that it brought the first to the front"
+wait_for 10 sh -c "[ \"\$(xdotool getactivewindow)\" = $schedule ]" || fail "the first program's window was not brought to the front"
+kill -0 "$first" || fail "the first program ended with the second"
+[ "$(cat "$work/twice/Timers.Ini")" = "$(cat "$ini")" ] || fail "the second start changed the file"
+echo "ok: a second start brings the first to the front and ends with status 0"
+pid=$first
+wmctrl -i -c "$schedule"
+ended; check twice 0 yes
+
+# Where the first cannot be reached, the second is refused with a message box.
+start unreachable; shown
+first=$pid
+# Its door, named after the folder, is gone.
+rm "${XDG_RUNTIME_DIR:-/tmp/runtime-$(id -un)}/timers-$(stat -c %d-%i "$work/unreachable")"
+(cd "$work/unreachable" && exec "$program") >"$work/second.log" 2>&1 &
+pid=$!
+pids+=($pid)
+wait_for 20 grep -q "^timers: Timers is already running in $work/unreachable (process $first, " "$work/second.log" \
     || fail "the second start was not refused by name"
 wait_for 20 window_of Timers "$pid" || fail "the second start showed no message box"
 xdotool windowactivate --sync "$(window_of Timers "$pid")" key Return
 ended
 [ "$status" -eq 1 ] || fail "the refused start ended with status $status"
-kill -0 "$first" || fail "the first program ended with the second"
-[ "$(cat "$work/twice/Timers.Ini")" = "$(cat "$ini")" ] || fail "the refused start changed the file"
 pid=$first
 wmctrl -i -c "$(window_of Timers "$pid")"
-ended; check twice 0 yes
+ended; check unreachable 0 no
 
 # A holder killed outright leaves no claim behind.
 start killed; shown

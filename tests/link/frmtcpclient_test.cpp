@@ -104,7 +104,8 @@ void FrmTcpClientTest::WaitForState(const QString &text)
 
 void FrmTcpClientTest::opens()
 {
-    FrmTcpClient &window = Open(LoopbackEndpoints(ClosedPort()));
+    const int closed = ClosedPort();
+    FrmTcpClient &window = Open(LoopbackEndpoints(closed));
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.windowTitle(), QStringLiteral("TCP-Client"));
     QVERIFY(!(window.windowFlags()
@@ -119,6 +120,13 @@ void FrmTcpClientTest::opens()
     QCOMPARE(ButtonsOf(window), (Buttons{true, true, true}));
     QVERIFY(window.ButtIpConnect->isEnabled());
     QVERIFY(!window.Connected());
+    // Which controller each connect dials.
+    const QString port = QString::number(closed);
+    QCOMPARE(
+        window.ButtConnectByLan->toolTip(), "Connects to the controller on the local network: 127.0.0.1, port " + port);
+    QCOMPARE(
+        window.ButtConnectByInternet->toolTip(), "Connects to the controller on the Internet: 127.0.0.2, port " + port);
+    QCOMPARE(window.ButtIpConnect->toolTip(), window.ButtConnectByInternet->toolTip());
 
     // Every control shows whole.
     for (const QWidget *child : window.findChildren<QWidget *>())
