@@ -23,14 +23,21 @@ bool IsLowSurrogate(char16_t c)
     return c >= 0xDC00 && c <= 0xDFFF;
 }
 
-char Encode(char16_t c)
+// The byte for c, or 0 where the code page has none.
+char EncodeOrNone(char16_t c)
 {
     for (std::size_t b = 0; b < High.size(); ++b)
         if (High[b] == c)
             return static_cast<char>(0x80 + b);
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
         return static_cast<char>(c);
-    return '?';
+    return 0;
+}
+
+char Encode(char16_t c)
+{
+    const char byte = EncodeOrNone(c);
+    return byte != 0 || c == 0 ? byte : '?';
 }
 
 } // namespace
@@ -57,4 +64,9 @@ std::string EncodeWindows1252(std::u16string_view text)
         bytes += Encode(text[k]);
     }
     return bytes;
+}
+
+bool Windows1252Holds(char16_t c)
+{
+    return c == 0 || EncodeOrNone(c) != 0;
 }

@@ -14,3 +14,6 @@ std::u16string DecodeWindows1252(std::string_view bytes);
 
 // A character the code page cannot hold is written as "?".
 std::string EncodeWindows1252(std::u16string_view text);
+
+// The code page has a byte for c; no half of a surrogate pair has one.
+bool Windows1252Holds(char16_t c);

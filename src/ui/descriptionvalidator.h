@@ -4,7 +4,9 @@
 #include <QValidator>
 
 // A description is stored between double quotes on one line of the settings
-// file, so neither a quote nor a line break may be typed or pasted into it.
+// file, in the Windows-1252 code page, so neither a quote nor a line break
+// may be typed or pasted into it, and no character the code page cannot
+// hold: such a character is dropped with a beep, and a paste keeps the rest.
 // A plain scan: a regular expression per row cost start-up time and memory.
 class DescriptionValidator : public QValidator
 {

@@ -48,6 +48,8 @@ void Windows1252Test::everyByteRoundTrips()
     const std::u16string text = DecodeWindows1252(all);
     QCOMPARE(text.size(), all.size());
     QCOMPARE(EncodeWindows1252(text), all);
+    for (const char16_t c : text)
+        QVERIFY(Windows1252Holds(c));
 }
 
 void Windows1252Test::unmappableIsQuestionMark_data()
@@ -66,6 +68,9 @@ void Windows1252Test::unmappableIsQuestionMark()
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
     QCOMPARE(QByteArray::fromStdString(EncodeWindows1252(text.toStdU16String())), bytes);
+    // What becomes a question mark is what a description refuses.
+    for (const QChar c : text)
+        QCOMPARE(Windows1252Holds(c.unicode()), c == u'a' || c == u'b');
 }
 
 QTEST_APPLESS_MAIN(Windows1252Test)

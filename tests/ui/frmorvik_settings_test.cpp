@@ -3,8 +3,8 @@
 #include "ui/chanrow.h"
 #include "ui/frmorvik.h"
 #include "ui/spinner.h"
-#include "ui/timebox.h"
 #include "ui/spinneraccessible.h"
+#include "ui/timebox.h"
 
 #include "support/inifixture.h"
 #include "support/loopback.h"
@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -63,7 +64,7 @@ private slots:
     void askedDuringCascade_data();
     void askedDuringCascade();
     void closeDuringLoadWaitsForItsEnd();
-    void descriptionRefusesQuotesAndLineBreaks();
+    void descriptionHoldsWhatTheFileCan();
     void descriptionSetFromCodeStaysLoadable();
     void spinnerTellsAccessibilityItsOwnValue();
     void valueSetThroughAccessibilityPushes();
@@ -296,7 +297,7 @@ void FrmOrvikSettingsTest::closeDuringLoadWaitsForItsEnd()
     QCOMPARE(IniFixture::Read(m_dir->path()), IniFixture::Text({{16, "\"Late\",600,600,700,800,0,30,70"}}));
 }
 
-void FrmOrvikSettingsTest::descriptionRefusesQuotesAndLineBreaks()
+void FrmOrvikSettingsTest::descriptionHoldsWhatTheFileCan()
 {
     const auto window = Open(IniFixture::Text());
     window->show();
@@ -314,6 +315,19 @@ void FrmOrvikSettingsTest::descriptionRefusesQuotesAndLineBreaks()
     QApplication::clipboard()->setText(QStringLiteral(", ok"));
     name->paste();
     QCOMPARE(name->text(), QStringLiteral("6 pipe, ok"));
+
+    // What the file's code page cannot hold is kept out as it is typed; a
+    // paste keeps what it can hold, the code page's own € and ï among it.
+    for (const QString &typed : {QStringLiteral("\u0142"), QStringLiteral("\u03b1")}) {
+        // Qt Test types ASCII only; a keyboard layout gives the text itself.
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, typed);
+        QCoreApplication::sendEvent(name, &key);
+    }
+    QCOMPARE(name->text(), QStringLiteral("6 pipe, ok"));
+    QApplication::clipboard()->setText(QStringLiteral(" na\u00efve \u0142\U0001F600 5 \u20ac"));
+    name->paste();
+    QCOMPARE(name->text(), QStringLiteral("6 pipe, ok na\u00efve  5 \u20ac"));
+    QCOMPARE(name->cursorPosition(), name->text().size());
 }
 
 void FrmOrvikSettingsTest::descriptionSetFromCodeStaysLoadable()
