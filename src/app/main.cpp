@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/accessibility.h"
 #include "app/commandline.h"
 #include "app/controllerhosts.h"
 #include "app/displaycheck.h"
 #include "app/program.h"
 #include "link/linkendpoints.h"
-#include "ui/spinneraccessible.h"
 
 #include <QApplication>
 
@@ -25,7 +25,7 @@ int main(int argc, char *argv[])
         app = std::make_unique<QApplication>(argc, argv);
     }
     QGuiApplication::setDesktopFileName(QStringLiteral("timers"));
-    SpinnerAccessible::Install();
+    InstallAccessibility();
 
     // The file is opened by its relative name, so a folder of any name and
     // path length works.

@@ -2,6 +2,7 @@
 #include "ui/chanrow.h"
 
 #include "schedule/chantable.h"
+#include "ui/columnhelp.h"
 #include "ui/descriptionvalidator.h"
 #include "ui/editbox.h"
 #include "ui/spinner.h"
@@ -53,16 +54,17 @@ ChanRow::ChanRow(int i, Chan &chan, QWidget *parent)
     TbxName = new EditBox(this);
     TbxName->setGeometry(TwipsRect(840, TextTop, 2895, TextHeight));
     TbxName->setAccessibleName(AccessibleName(QStringLiteral("description")));
+    Explain(TbxName, Column::Description);
     TbxName->setValidator(new DescriptionValidator(TbxName));
     // A line edit cuts its text at 32767 characters; a longer description
     // read from the file must be saved whole.
     TbxName->setMaxLength(std::numeric_limits<int>::max());
     // Given its text last: made with it, a line edit lays it out three times.
     TbxName->setText(QStringLiteral("Omschrijving"));
-    AddTime(3840, QStringLiteral("Aan-1"), QStringLiteral("first on-time"), TbxAan1, ScrAan1);
-    AddTime(4920, QStringLiteral("Uit-1"), QStringLiteral("first off-time"), TbxUit1, ScrUit1);
-    AddTime(6000, QStringLiteral("Aan-2"), QStringLiteral("second on-time"), TbxAan2, ScrAan2);
-    AddTime(7080, QStringLiteral("Uit-2"), QStringLiteral("second off-time"), TbxUit2, ScrUit2);
+    AddTime(3840, QStringLiteral("Aan-1"), QStringLiteral("first on-time"), Column::Aan1, TbxAan1, ScrAan1);
+    AddTime(4920, QStringLiteral("Uit-1"), QStringLiteral("first off-time"), Column::Uit1, TbxUit1, ScrUit1);
+    AddTime(6000, QStringLiteral("Aan-2"), QStringLiteral("second on-time"), Column::Aan2, TbxAan2, ScrAan2);
+    AddTime(7080, QStringLiteral("Uit-2"), QStringLiteral("second off-time"), Column::Uit2, TbxUit2, ScrUit2);
 
     for (TimeSpinner spinner : {TimeSpinner::Aan1, TimeSpinner::Uit1, TimeSpinner::Aan2, TimeSpinner::Uit2})
         connect(TimeSpinnerOf(spinner), &Spinner::Changed, this, [this, spinner] {
@@ -72,16 +74,17 @@ ChanRow::ChanRow(int i, Chan &chan, QWidget *parent)
                 emit Settled();
         });
 
-    OptTimer = AddModeButton(8160, 375, ModeTimer, QStringLiteral("timer mode"));
-    OptAan = AddModeButton(8520, 255, ModeAan, QStringLiteral("always on"));
-    OptUit = AddModeButton(8880, 255, ModeUit, QStringLiteral("always off"));
-    OptLicht = AddModeButton(9240, 255, ModeLicht, QStringLiteral("light mode"));
+    OptTimer = AddModeButton(8160, 375, ModeTimer, QStringLiteral("timer mode"), Column::Timer);
+    OptAan = AddModeButton(8520, 255, ModeAan, QStringLiteral("always on"), Column::ModeAan);
+    OptUit = AddModeButton(8880, 255, ModeUit, QStringLiteral("always off"), Column::ModeUit);
+    OptLicht = AddModeButton(9240, 255, ModeLicht, QStringLiteral("light mode"), Column::Licht);
     OptTimer->setChecked(true);
 
-    TbxLichtAan = AddTextBox(9720, 615, QStringLiteral("Aan"), QStringLiteral("light-on threshold"));
-    ScrLichtAan = AddSpinner(10320, LichtHigh, LichtPage, QStringLiteral("light-on threshold spinner"));
-    TbxLichtUit = AddTextBox(10680, 615, QStringLiteral("Uit"), QStringLiteral("light-off threshold"));
-    ScrLichtUit = AddSpinner(11400, LichtHigh, LichtPage, QStringLiteral("light-off threshold spinner"));
+    TbxLichtAan = AddTextBox(9720, 615, QStringLiteral("Aan"), QStringLiteral("light-on threshold"), Column::LichtAan);
+    ScrLichtAan = AddSpinner(10320, LichtHigh, LichtPage, QStringLiteral("light-on threshold spinner"), Column::Nivo);
+    TbxLichtUit
+        = AddTextBox(10680, 615, QStringLiteral("Uit"), QStringLiteral("light-off threshold"), Column::LichtUit);
+    ScrLichtUit = AddSpinner(11400, LichtHigh, LichtPage, QStringLiteral("light-off threshold spinner"), Column::Nivo);
     // The Tab chain holds what can be changed; a click still reaches the rest.
     TbxLichtAan->setFocusPolicy(Qt::ClickFocus);
     TbxLichtUit->setFocusPolicy(Qt::ClickFocus);
@@ -89,11 +92,15 @@ ChanRow::ChanRow(int i, Chan &chan, QWidget *parent)
     CbxChanOn = new QCheckBox(this);
     CbxChanOn->setGeometry(TwipsRect(11880, SpinnerTop, 255, 255));
     CbxChanOn->setAccessibleName(AccessibleName(QStringLiteral("on now")));
+    Explain(CbxChanOn, Column::NuAan);
 }
 
 void ChanRow::SetCaption()
 {
     LblChan->setText(ChanLabel(m_i));
+    // A screen reader names the row as the screen shows it: "III 2".
+    setAccessibleName(ChanLabel(m_i).simplified());
+    Explain(LblChan, Column::Channel);
 }
 
 void ChanRow::Load(const QString &name, const Chan &fields)
@@ -173,34 +180,40 @@ TimeBox *ChanRow::TimeBoxOf(TimeSpinner spinner) const
 
 QString ChanRow::AccessibleName(const QString &what) const
 {
-    return QStringLiteral("Channel %1 %2").arg(m_i).arg(what);
+    return ChanLabel(m_i).simplified() + QLatin1Char(' ') + what;
 }
 
-QLineEdit *ChanRow::AddTextBox(int left, int width, const QString &text, const QString &what)
+QLineEdit *ChanRow::AddTextBox(int left, int width, const QString &text, const QString &what, Column column)
 {
-    return ReadOnlyBox(this, text, TwipsRect(left, TextTop, width, TextHeight), AccessibleName(what));
+    QLineEdit *box = ReadOnlyBox(this, text, TwipsRect(left, TextTop, width, TextHeight), AccessibleName(what));
+    Explain(box, column);
+    return box;
 }
 
-void ChanRow::AddTime(int left, const QString &text, const QString &what, TimeBox *&box, Spinner *&spinner)
+void ChanRow::AddTime(
+    int left, const QString &text, const QString &what, Column column, TimeBox *&box, Spinner *&spinner)
 {
     box = new TimeBox(text, TwipsRect(left, TextTop, TimeBoxWidth, TextHeight), AccessibleName(what), this);
-    spinner = AddSpinner(left + SpinnerOffset, LastMinute, TimePage, what + QStringLiteral(" spinner"));
+    Explain(box, column);
+    spinner = AddSpinner(left + SpinnerOffset, LastMinute, TimePage, what + QStringLiteral(" spinner"), column);
     box->SetSpinner(spinner);
 }
 
-Spinner *ChanRow::AddSpinner(int left, int high, int page, const QString &what)
+Spinner *ChanRow::AddSpinner(int left, int high, int page, const QString &what, Column column)
 {
     auto *spinner = new Spinner(high, page, this);
     spinner->setGeometry(TwipsRect(left, SpinnerTop, 255, 375));
     spinner->setAccessibleName(AccessibleName(what));
+    Explain(spinner, column);
     return spinner;
 }
 
-QRadioButton *ChanRow::AddModeButton(int left, int width, std::int32_t mode, const QString &what)
+QRadioButton *ChanRow::AddModeButton(int left, int width, std::int32_t mode, const QString &what, Column column)
 {
     auto *button = new QRadioButton(this);
     button->setGeometry(TwipsRect(left, TextTop, width, 255));
     button->setAccessibleName(AccessibleName(what));
+    Explain(button, column);
     connect(button, &QRadioButton::toggled, this, [this, mode](bool selected) {
         if (selected)
             m_chan.ChanMode = mode;

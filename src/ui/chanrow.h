@@ -2,6 +2,7 @@
 #pragma once
 
 #include "schedule/pushrules.h"
+#include "ui/columnhelp.h"
 
 #include <QFrame>
 
@@ -83,13 +84,14 @@ private:
     Spinner *TimeSpinnerOf(TimeSpinner spinner) const;
     TimeBox *TimeBoxOf(TimeSpinner spinner) const;
 
-    // "Channel 3 first on-time": tells screen readers which of the many small controls this is.
+    // "I 3 first on-time": tells screen readers which of the many small
+    // controls this is, by the row's label that the screen shows.
     QString AccessibleName(const QString &what) const;
-    QLineEdit *AddTextBox(int left, int width, const QString &text, const QString &what);
+    QLineEdit *AddTextBox(int left, int width, const QString &text, const QString &what, Column column);
     // A time box at left, and its spinner beside it.
-    void AddTime(int left, const QString &text, const QString &what, TimeBox *&box, Spinner *&spinner);
-    Spinner *AddSpinner(int left, int high, int page, const QString &what);
-    QRadioButton *AddModeButton(int left, int width, std::int32_t mode, const QString &what);
+    void AddTime(int left, const QString &text, const QString &what, Column column, TimeBox *&box, Spinner *&spinner);
+    Spinner *AddSpinner(int left, int high, int page, const QString &what, Column column);
+    QRadioButton *AddModeButton(int left, int width, std::int32_t mode, const QString &what, Column column);
 
     const int m_i;
     Chan &m_chan;

@@ -9,6 +9,7 @@
 #include "settings/settingsrecord.h"
 #include "ui/cachedpanelstyle.h"
 #include "ui/chanrow.h"
+#include "ui/columnhelp.h"
 #include "ui/timebox.h"
 #include "widgets/readonlybox.h"
 #include "widgets/twips.h"
@@ -192,32 +193,43 @@ void FrmOrvik::BuildFixedControls()
             label->resize(label->sizeHint().width(), label->height());
         return label;
     };
-    addLabel(QStringLiteral("Tijd Nu"), 3360, 9360, 495);
-    addLabel(QStringLiteral("Licht nivo"), 9000, 9360, 735);
+    const QString clockHelp = QStringLiteral("The time now, by this computer's clock.");
+    const QString lightHelp = QStringLiteral("The light level now, for light mode; the program measures none "
+                                             "itself.");
+    Explain(TbxCurrentTime, clockHelp);
+    Explain(addLabel(QStringLiteral("Tijd Nu"), 3360, 9360, 495), clockHelp);
+    Explain(TbxLicht, lightHelp);
+    Explain(addLabel(QStringLiteral("Licht nivo"), 9000, 9360, 735), lightHelp);
+    // Read-only: the Tab chain holds what can be changed.
+    TbxCurrentTime->setFocusPolicy(Qt::ClickFocus);
+    TbxLicht->setFocusPolicy(Qt::ClickFocus);
 
     // Column headers; only the first has a width of its own, and the
     // system's default font.
-    addLabel(QStringLiteral("Channel"), 240, HeaderTop, 735)->setFont(QApplication::font());
+    QLabel *channel = addLabel(QStringLiteral("Channel"), 240, HeaderTop, 735);
+    channel->setFont(QApplication::font());
+    Explain(channel, Column::Channel);
     const struct
     {
         const char *text;
         int left;
+        Column column;
     } headers[] = {
-        {"Aan", 3960},
-        {"Uit", 5040},
-        {"Aan", 6120},
-        {"Uit", 7200},
-        {"Timer", 8160},
-        {"Aan", 8640},
-        {"Uit", 9000},
-        {"Licht", 9360},
-        {"Aan", 9960},
-        {"< Nivo >", 10440},
-        {"Uit", 11160},
-        {"Nu Aan", 11880},
+        {"Aan", 3960, Column::Aan1},
+        {"Uit", 5040, Column::Uit1},
+        {"Aan", 6120, Column::Aan2},
+        {"Uit", 7200, Column::Uit2},
+        {"Timer", 8160, Column::Timer},
+        {"Aan", 8640, Column::ModeAan},
+        {"Uit", 9000, Column::ModeUit},
+        {"Licht", 9360, Column::Licht},
+        {"Aan", 9960, Column::LichtAan},
+        {"< Nivo >", 10440, Column::Nivo},
+        {"Uit", 11160, Column::LichtUit},
+        {"Nu Aan", 11880, Column::NuAan},
     };
     for (const auto &header : headers)
-        addLabel(QString::fromLatin1(header.text), header.left, HeaderTop, 0);
+        Explain(addLabel(QString::fromLatin1(header.text), header.left, HeaderTop, 0), header.column);
 }
 
 void FrmOrvik::BuildRows()

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/accessibility.h"
 #include "app/folderclaim.h"
 #include "app/program.h"
 #include "link/frmtcpclient.h"
@@ -10,6 +11,7 @@
 #include "support/inifixture.h"
 #include "support/loopback.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -82,10 +84,12 @@ class ProgramTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
     void closeSavesAndExitsZero();
+    void windowsAreWindows();
     void closeWhileConnectedClosesLinkAndExitsZero();
     void failedLoadReportsAndExitsNonZero();
     void failedSaveReportsAndExitsNonZero();
@@ -113,6 +117,11 @@ private:
         m_unattended << unattended;
     };
 };
+
+void ProgramTest::initTestCase()
+{
+    InstallAccessibility();
+}
 
 void ProgramTest::init()
 {
@@ -145,6 +154,20 @@ void ProgramTest::closeSavesAndExitsZero()
     QCOMPARE(m_reports, QStringList());
     QCOMPARE(IniFixture::Read(m_dir->path()), file);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"Timers.Ini"});
+}
+
+void ProgramTest::windowsAreWindows()
+{
+    // A screen reader hears two windows, not two fillers.
+    QVERIFY(IniFixture::Write(m_dir->path(), IniFixture::Text()));
+    QList<QAccessible::Role> roles;
+    CloseSoon([&roles] {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (window->isVisible())
+                roles << QAccessible::queryAccessibleInterface(window)->role();
+    });
+    QCOMPARE(RunProgram(Noon, m_dir->path(), LoopbackEndpoints(), m_report), 0);
+    QCOMPARE(roles, (QList<QAccessible::Role>{QAccessible::Window, QAccessible::Window}));
 }
 
 void ProgramTest::closeWhileConnectedClosesLinkAndExitsZero()

@@ -363,6 +363,9 @@ void FrmOrvikSettingsTest::spinnerTellsAccessibilityItsOwnValue()
         QCOMPARE(value->maximumValue().toInt(), s.high);
         QCOMPARE(value->minimumStepSize().toInt(), 1);
     }
+    // A time spinner is read with its time, its number kept as the value.
+    QCOMPARE(QAccessible::queryAccessibleInterface(window->Row(1).ScrAan1)->text(QAccessible::Value),
+        QStringLiteral("07 : 00"));
 }
 
 void FrmOrvikSettingsTest::valueSetThroughAccessibilityPushes()

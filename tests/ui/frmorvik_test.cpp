@@ -48,6 +48,7 @@ private slots:
     void rowFrames();
     void rowControls_data();
     void rowControls();
+    void headersExplainTheirColumns();
     void rowLabels_data();
     void rowLabels();
     void modeButtons_data();
@@ -162,13 +163,49 @@ void FrmOrvikTest::rowControls()
 {
     QFETCH(QString, what);
     QFETCH(QRect, twips);
-    // Every row has one control by that name, at the same place inside its frame.
-    for (int i : {1, 7, 16}) {
-        const QWidget *control = Find<QWidget>(m_window.get(), QStringLiteral("Channel %1 %2").arg(i).arg(what));
+    // Every row has one control by that name, at the same place inside its
+    // frame; the name starts with the row's label as the screen shows it,
+    // and the control explains itself in English.
+    const struct
+    {
+        int i;
+        const char *label;
+    } rows[] = {{1, "I 1"}, {7, "II 3"}, {16, "IV 4"}};
+    for (const auto &row : rows) {
+        const QWidget *control
+            = Find<QWidget>(m_window.get(), QStringLiteral("%1 %2").arg(QLatin1String(row.label), what));
         QVERIFY(control);
-        QCOMPARE(control->parentWidget(), &m_window->Row(i));
+        QCOMPARE(control->parentWidget(), &m_window->Row(row.i));
+        QCOMPARE(m_window->Row(row.i).accessibleName(), QLatin1String(row.label));
         QCOMPARE(control->geometry(), TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+        QVERIFY(!control->toolTip().isEmpty());
+        QCOMPARE(control->accessibleDescription(), control->toolTip());
     }
+}
+
+void FrmOrvikTest::headersExplainTheirColumns()
+{
+    // The Dutch headers stay as they are; each says in English what its column means.
+    QList<QLabel *> headers;
+    for (QLabel *label : m_window->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+        if (label->y() == Twips(120))
+            headers << label;
+    QCOMPARE(headers.size(), 13);
+    for (const QLabel *header : headers) {
+        QVERIFY2(!header->toolTip().isEmpty(), qPrintable(header->text()));
+        QCOMPARE(header->accessibleDescription(), header->toolTip());
+    }
+    const auto helpAt = [&headers](int left) {
+        for (const QLabel *header : headers)
+            if (header->x() == Twips(left))
+                return header->toolTip();
+        return QString();
+    };
+    QVERIFY(helpAt(3960).startsWith("Window 1 switches on at this time"));
+    QVERIFY(helpAt(10440).contains("not saved"));
+    QVERIFY(helpAt(11880).startsWith("Whether the schedule has the switch on now"));
+    // The rows' controls share their column's help.
+    QCOMPARE(m_window->Row(5).TbxAan1->toolTip(), helpAt(3960));
 }
 
 void FrmOrvikTest::rowLabels_data()

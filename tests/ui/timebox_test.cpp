@@ -237,7 +237,7 @@ void TimeBoxTest::typedThroughAccessibility()
     QAccessibleInterface *box = QAccessible::queryAccessibleInterface(Row().TbxUit1);
     QVERIFY(box);
     QCOMPARE(box->role(), QAccessible::EditableText);
-    QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Channel 3 first off-time"));
+    QCOMPARE(box->text(QAccessible::Name), QStringLiteral("I 3 first off-time"));
     QCOMPARE(box->text(QAccessible::Value), QStringLiteral("08 : 00"));
     // A screen reader sets the text, then the editing ends as the focus moves on.
     Row().TbxUit1->setFocus();

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/columnhelp.h"
+
+#include <QWidget>
+
+namespace {
+
+QString TimeHelp(const char *window, const char *what)
+{
+    return QStringLiteral("Window %1 switches %2 at this time, every day. Type a time such as 18:30, or step it: "
+                          "Up and Down a minute, Page Up and Page Down an hour, Home and End to 00:00 and 23:59.")
+        .arg(QLatin1String(window), QLatin1String(what));
+}
+
+QString LightHelp(const char *what)
+{
+    return QStringLiteral("The light level to switch %1 at, kept in the file for light mode. The arrows beside it "
+                          "move it here only: what it shows is not saved.")
+        .arg(QLatin1String(what));
+}
+
+} // namespace
+
+QString ColumnHelp(Column column)
+{
+    switch (column) {
+    case Column::Channel:
+        return QStringLiteral("The switch: its group, I to IV, and its unit, 1 to 4, as the controller knows it.");
+    case Column::Description:
+        return QStringLiteral("What the switch is for, in your words; saved in Timers.Ini.");
+    case Column::Aan1:
+        return TimeHelp("1", "on");
+    case Column::Uit1:
+        return TimeHelp("1", "off");
+    case Column::Aan2:
+        return TimeHelp("2", "on");
+    case Column::Uit2:
+        return TimeHelp("2", "off");
+    case Column::Timer:
+        return QStringLiteral("Timer: the switch is on within its two windows and off outside them.");
+    case Column::ModeAan:
+        return QStringLiteral("Always on.");
+    case Column::ModeUit:
+        return QStringLiteral("Always off.");
+    case Column::Licht:
+        return QStringLiteral("Light mode: kept in the file and shown here, but the program does not switch by "
+                              "light and sends the controller nothing for this switch.");
+    case Column::LichtAan:
+        return LightHelp("on");
+    case Column::Nivo:
+        return QStringLiteral("The light thresholds' arrows: they move the thresholds beside them here only, "
+                              "and what those show is not saved.");
+    case Column::LichtUit:
+        return LightHelp("off");
+    case Column::NuAan:
+        return QStringLiteral("Whether the schedule has the switch on now. The controller switches it; this box "
+                              "only shows what the schedule says.");
+    }
+    return {};
+}
+
+void Explain(QWidget *widget, const QString &help)
+{
+    widget->setToolTip(help);
+    widget->setAccessibleDescription(help);
+}
+
+void Explain(QWidget *widget, Column column)
+{
+    Explain(widget, ColumnHelp(column));
+}
