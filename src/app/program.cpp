@@ -13,6 +13,8 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
+#include <QStyle>
 #include <QTimer>
 
 #include <cstdio>
@@ -80,6 +82,11 @@ int RunProgram(Clock clock, const QString &folder, const LinkEndpoints &endpoint
         BringToFront(*window.LinkWindow());
         BringToFront(window);
     });
+    // The room the screen has, less the window's frame and title bar.
+    const QStyle *style = window.style();
+    const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth) * 2;
+    window.FitInto(window.screen()->availableGeometry().size()
+        - QSize(frame, frame + style->pixelMetric(QStyle::PM_TitleBarHeight)));
     window.show();
     QTimer::singleShot(0, qApp, &SetProgramIcon);
     QApplication::exec();

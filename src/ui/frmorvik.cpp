@@ -21,6 +21,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
 
@@ -149,6 +151,48 @@ void FrmOrvik::Tick()
     SendMessageIfConnected();
 }
 
+void FrmOrvik::FitInto(const QSize &available)
+{
+    if (size().width() <= available.width() && size().height() <= available.height())
+        return;
+    // On a screen smaller than the window, its content scrolls: everything
+    // moves as it stands into a scrolling area. Only then, so that at the
+    // design size nothing changes.
+    auto *area = new QScrollArea(this);
+    auto *content = new QWidget;
+    content->setFixedSize(size());
+    // A copy: moving a child changes the list.
+    const QObjectList all = children();
+    for (QObject *child : all) {
+        auto *widget = qobject_cast<QWidget *>(child);
+        if (!widget || widget == area || widget->isWindow())
+            continue;
+        const bool hidden = widget->isHidden();
+        widget->setParent(content);
+        widget->setVisible(!hidden);
+    }
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidget(content);
+    // Room for the scroll bar that a side too short for the content needs.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    QSize wanted = size();
+    if (wanted.height() > available.height())
+        wanted.rwidth() += bar;
+    if (wanted.width() > available.width())
+        wanted.rheight() += bar;
+    resize(wanted.boundedTo(available));
+    area->setGeometry(rect());
+    area->show();
+    m_scrollArea = area;
+}
+
+void FrmOrvik::resizeEvent(QResizeEvent *event)
+{
+    if (m_scrollArea)
+        m_scrollArea->setGeometry(rect());
+    QWidget::resizeEvent(event);
+}
+
 void FrmOrvik::closeEvent(QCloseEvent *event)
 {
     if (Busy()) {
@@ -207,7 +251,12 @@ void FrmOrvik::BuildFixedControls()
     // Column headers; only the first has a width of its own, and the
     // system's default font.
     QLabel *channel = addLabel(QStringLiteral("Channel"), 240, HeaderTop, 735);
-    channel->setFont(QApplication::font());
+    // A desktop font larger than the design's would cut the word: it is
+    // made smaller until the word fits its box.
+    QFont desktop = QApplication::font();
+    while (QFontMetrics(desktop).horizontalAdvance(channel->text()) > channel->width() && desktop.pointSizeF() > 4)
+        desktop.setPointSizeF(desktop.pointSizeF() - 0.5);
+    channel->setFont(desktop);
     Explain(channel, Column::Channel);
     const struct
     {

@@ -15,6 +15,7 @@
 class ChanRow;
 class FrmTcpClient;
 class QLineEdit;
+class QScrollArea;
 class QTimer;
 
 // The schedule window, the program's main window.
@@ -83,8 +84,13 @@ public:
     // One run of TimerUpdate.
     void Tick();
 
+    // Makes the window no larger than available, the screen's room for it;
+    // a window that must shrink for it scrolls its content.
+    void FitInto(const QSize &available);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void BuildFixedControls();
@@ -114,4 +120,5 @@ private:
     QLineEdit *TbxLicht = nullptr;
     QTimer *TimerUpdate = nullptr;
     FrmTcpClient *m_link = nullptr;
+    QScrollArea *m_scrollArea = nullptr;
 };

@@ -9,11 +9,14 @@
 #include "support/loopback.h"
 #include "support/paintwatch.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
@@ -49,6 +52,9 @@ private slots:
     void rowControls_data();
     void rowControls();
     void headersExplainTheirColumns();
+    void fitsTheScreen_data();
+    void fitsTheScreen();
+    void channelHeaderFitsLargerFont();
     void rowLabels_data();
     void rowLabels();
     void modeButtons_data();
@@ -206,6 +212,66 @@ void FrmOrvikTest::headersExplainTheirColumns()
     QVERIFY(helpAt(11880).startsWith("Whether the schedule has the switch on now"));
     // The rows' controls share their column's help.
     QCOMPARE(m_window->Row(5).TbxAan1->toolTip(), helpAt(3960));
+}
+
+void FrmOrvikTest::fitsTheScreen_data()
+{
+    // The room the screen has, in pixels at scale 1.
+    QTest::addColumn<QSize>("available");
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("room to spare: nothing changes") << QSize(1920, 1080) << false;
+    QTest::newRow("just the design size") << QSize(835, 659) << false;
+    QTest::newRow("scale 2 on 1920 x 1200") << QSize(960, 580) << true;
+    QTest::newRow("1366 x 768 at scale 1.5") << QSize(910, 480) << true;
+}
+
+void FrmOrvikTest::fitsTheScreen()
+{
+    QFETCH(QSize, available);
+    QFETCH(bool, scrolls);
+    const QSize design = m_window->size();
+    const QPoint clockAt = Find<QLineEdit>(m_window.get(), "Current time")->mapTo(m_window.get(), QPoint());
+    m_window->FitInto(available);
+    QVERIFY(m_window->width() <= available.width() && m_window->height() <= available.height());
+    if (!scrolls)
+        QCOMPARE(m_window->size(), design);
+    auto *area = m_window->findChild<QScrollArea *>();
+    QCOMPARE(area != nullptr, scrolls);
+    if (!scrolls) {
+        QCOMPARE(Find<QLineEdit>(m_window.get(), "Current time")->mapTo(m_window.get(), QPoint()), clockAt);
+        return;
+    }
+    // Everything is still there, in its place; scrolled to the bottom, the
+    // last row and the boxes below it show whole.
+    QApplication::processEvents();
+    QCOMPARE(area->geometry(), m_window->rect());
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    for (QWidget *last : {static_cast<QWidget *>(&m_window->Row(16)),
+             static_cast<QWidget *>(Find<QLineEdit>(m_window.get(), "Light level"))}) {
+        QVERIFY(last->isVisible());
+        const QRect shown(last->mapTo(m_window.get(), QPoint()), last->size());
+        QVERIFY2(m_window->rect().contains(shown), qPrintable(last->accessibleName()));
+    }
+    QCOMPARE(m_window->Row(16).geometry(), TwipsRect(120, 8600, 12375, 600));
+}
+
+void FrmOrvikTest::channelHeaderFitsLargerFont()
+{
+    // A 14-point desktop font, larger than the design's.
+    const QFont desktop = QApplication::font();
+    QFont large = desktop;
+    large.setPointSizeF(14);
+    QApplication::setFont(large);
+    FrmOrvik window([] { return ClockTime{}; }, m_dir.path(), LoopbackEndpoints());
+    QApplication::setFont(desktop);
+    QLabel *channel = nullptr;
+    for (QLabel *label : window.findChildren<QLabel *>())
+        if (label->text() == QLatin1String("Channel"))
+            channel = label;
+    QVERIFY(channel);
+    QCOMPARE(channel->font().family(), large.family());
+    QVERIFY(channel->font().pointSizeF() < 14);
+    QVERIFY(QFontMetrics(channel->font()).horizontalAdvance(channel->text()) <= channel->width());
 }
 
 void FrmOrvikTest::rowLabels_data()
