@@ -3,6 +3,9 @@
 
 #include <QWidget>
 
+#include <array>
+#include <utility>
+
 namespace {
 
 QString TimeHelp(const char *window, const char *what)
@@ -59,13 +62,39 @@ QString ColumnHelp(Column column)
     return {};
 }
 
+namespace {
+
+// As rich text a tooltip wraps its lines, where plain text runs off the screen.
+QString ToolTipOf(const QString &help)
+{
+    return QStringLiteral("<p>%1</p>").arg(help.toHtmlEscaped());
+}
+
+void Explain(QWidget *widget, const QString &help, const QString &tip)
+{
+    widget->setToolTip(tip);
+    widget->setAccessibleDescription(help);
+}
+
+} // namespace
+
 void Explain(QWidget *widget, const QString &help)
 {
-    widget->setToolTip(help);
-    widget->setAccessibleDescription(help);
+    Explain(widget, help, ToolTipOf(help));
 }
 
 void Explain(QWidget *widget, Column column)
 {
-    Explain(widget, ColumnHelp(column));
+    // Made once a column and shared by its sixteen rows' controls: a copy
+    // each would cost start-up some hundreds of kilobytes.
+    static const auto texts = [] {
+        std::array<std::pair<QString, QString>, std::size_t(Column::NuAan) + 1> all;
+        for (std::size_t c = 0; c < all.size(); ++c) {
+            const QString help = ColumnHelp(Column(c));
+            all[c] = {help, ToolTipOf(help)};
+        }
+        return all;
+    }();
+    const auto &[help, tip] = texts[std::size_t(column)];
+    Explain(widget, help, tip);
 }

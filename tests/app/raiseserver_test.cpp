@@ -9,6 +9,9 @@
 #include <atomic>
 #include <thread>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 class RaiseServerTest : public QObject
 {
     Q_OBJECT
@@ -19,6 +22,7 @@ private slots:
     void requestRaises();
     void otherTextIsIgnored();
     void noProgramNoRaise();
+    void doorIsTheUsersAlone();
 
 private:
     // AskToRaise waits for its answer without an event loop, so the server
@@ -61,9 +65,10 @@ void RaiseServerTest::otherTextIsIgnored()
     int raises = 0;
     const RaiseServer server(m_folder, [&raises] { ++raises; });
     QLocalSocket socket;
-    socket.connectToServer(RaiseServer::DoorOf(m_folder));
+    socket.connectToServer(QFile::decodeName(RaiseServer::DoorOf(m_folder)));
     QVERIFY(socket.waitForConnected(2000));
     socket.write("quit!\n");
+    QVERIFY(socket.waitForBytesWritten(2000));
     QTRY_COMPARE(socket.state(), QLocalSocket::UnconnectedState);
     QCOMPARE(socket.readAll(), QByteArray());
     QCOMPARE(raises, 0);
@@ -72,6 +77,16 @@ void RaiseServerTest::otherTextIsIgnored()
 void RaiseServerTest::noProgramNoRaise()
 {
     QVERIFY(!RaiseServer::AskToRaise(m_folder));
+}
+
+void RaiseServerTest::doorIsTheUsersAlone()
+{
+    const RaiseServer server(m_folder, [] {});
+    struct stat info = {};
+    QVERIFY(stat(RaiseServer::DoorOf(m_folder).constData(), &info) == 0);
+    QVERIFY(S_ISSOCK(info.st_mode));
+    QCOMPARE(info.st_mode & 0777, mode_t(0600));
+    QCOMPARE(info.st_uid, geteuid());
 }
 
 QTEST_GUILESS_MAIN(RaiseServerTest)

@@ -184,8 +184,8 @@ void FrmOrvikTest::rowControls()
         QCOMPARE(control->parentWidget(), &m_window->Row(row.i));
         QCOMPARE(m_window->Row(row.i).accessibleName(), QLatin1String(row.label));
         QCOMPARE(control->geometry(), TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
-        QVERIFY(!control->toolTip().isEmpty());
-        QCOMPARE(control->accessibleDescription(), control->toolTip());
+        QVERIFY(!control->accessibleDescription().isEmpty());
+        QCOMPARE(control->toolTip(), "<p>" + control->accessibleDescription().toHtmlEscaped() + "</p>");
     }
 }
 
@@ -198,20 +198,20 @@ void FrmOrvikTest::headersExplainTheirColumns()
             headers << label;
     QCOMPARE(headers.size(), 13);
     for (const QLabel *header : headers) {
-        QVERIFY2(!header->toolTip().isEmpty(), qPrintable(header->text()));
-        QCOMPARE(header->accessibleDescription(), header->toolTip());
+        QVERIFY2(!header->accessibleDescription().isEmpty(), qPrintable(header->text()));
+        QCOMPARE(header->toolTip(), "<p>" + header->accessibleDescription().toHtmlEscaped() + "</p>");
     }
     const auto helpAt = [&headers](int left) {
         for (const QLabel *header : headers)
             if (header->x() == Twips(left))
-                return header->toolTip();
+                return header->accessibleDescription();
         return QString();
     };
     QVERIFY(helpAt(3960).startsWith("Window 1 switches on at this time"));
     QVERIFY(helpAt(10440).contains("not saved"));
     QVERIFY(helpAt(11880).startsWith("Whether the schedule has the switch on now"));
     // The rows' controls share their column's help.
-    QCOMPARE(m_window->Row(5).TbxAan1->toolTip(), helpAt(3960));
+    QCOMPARE(m_window->Row(5).TbxAan1->accessibleDescription(), helpAt(3960));
 }
 
 void FrmOrvikTest::fitsTheScreen_data()
