@@ -81,10 +81,10 @@ ChanRow::ChanRow(int i, Chan &chan, QWidget *parent)
     OptTimer->setChecked(true);
 
     TbxLichtAan = AddTextBox(9720, 615, QStringLiteral("Aan"), QStringLiteral("light-on threshold"), Column::LichtAan);
-    ScrLichtAan = AddSpinner(10320, LichtHigh, LichtPage, QStringLiteral("light-on threshold spinner"), Column::Nivo);
+    ScrLichtAan = AddSpinner(10320, LichtHigh, LichtPage, QStringLiteral("light-on threshold spinner"), Column::LichtAan);
     TbxLichtUit
         = AddTextBox(10680, 615, QStringLiteral("Uit"), QStringLiteral("light-off threshold"), Column::LichtUit);
-    ScrLichtUit = AddSpinner(11400, LichtHigh, LichtPage, QStringLiteral("light-off threshold spinner"), Column::Nivo);
+    ScrLichtUit = AddSpinner(11400, LichtHigh, LichtPage, QStringLiteral("light-off threshold spinner"), Column::LichtUit);
     // The Tab chain holds what can be changed; a click still reaches the rest.
     TbxLichtAan->setFocusPolicy(Qt::ClickFocus);
     TbxLichtUit->setFocusPolicy(Qt::ClickFocus);
