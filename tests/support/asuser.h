@@ -1,20 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QByteArray>
 #include <QFile>
 #include <QTest>
 
-#include <cstdio>
 #include <functional>
-#include <grp.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 // Runs body as a user who is not root, so that permission cases run
-// whoever runs the tests. Run by root, body runs in a child that gives up
-// root for nobody's user and group, with folder given to nobody first; a
-// failed check in the child fails the test.
+// whoever runs the tests. Run by root, the whole process takes nobody's
+// user and group as its effective ones for body, with folder given to
+// nobody first, and root's back after. Not in a forked child: a child of a
+// process with threads can wait for ever on a lock that another thread
+// held at the fork.
 inline void AsUser(const QString &folder, const std::function<void()> &body)
 {
     if (geteuid() != 0) {
@@ -23,18 +21,7 @@ inline void AsUser(const QString &folder, const std::function<void()> &body)
     }
     constexpr uid_t Nobody = 65534;
     QVERIFY(::chown(QFile::encodeName(folder).constData(), Nobody, Nobody) == 0);
-    std::fflush(stdout);
-    std::fflush(stderr);
-    const pid_t child = ::fork();
-    QVERIFY(child >= 0);
-    if (child == 0) {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)
-            ::_exit(2);
-        body();
-        std::fflush(stdout);
-        ::_exit(QTest::currentTestFailed() ? 1 : 0);
-    }
-    int status = 0;
-    QVERIFY(::waitpid(child, &status, 0) == child);
-    QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, "the case failed as a user who is not root");
+    QVERIFY(::setegid(Nobody) == 0 && ::seteuid(Nobody) == 0);
+    body();
+    QVERIFY(::seteuid(0) == 0 && ::setegid(0) == 0);
 }
