@@ -42,7 +42,8 @@ void BringToFront(QWidget &shown)
 int RunProgram(Clock clock, const QString &folder, const LinkEndpoints &endpoints, const FatalReport &report)
 {
     const FolderClaim claim(folder);
-    const QByteArray kept = IniFile(folder).TargetFolder();
+    const IniFile file(folder);
+    const QByteArray kept = file.TargetFolder();
     if (claim.Refused() && RaiseServer::AskToRaise(kept)) {
         std::fprintf(stderr, "timers: Timers is already running in %s (%s); its windows are brought to the front.\n",
             qPrintable(claim.RefusedFolder()), qPrintable(claim.Holder()));
@@ -58,7 +59,7 @@ int RunProgram(Clock clock, const QString &folder, const LinkEndpoints &endpoint
     if (!claim.Problem().isEmpty())
         std::fprintf(stderr, "timers: %s\n", qPrintable(claim.Problem()));
     else
-        IniFile(folder).RemoveLeftovers();
+        file.RemoveLeftovers();
 
     // Watching from before the load, so that a signal during it ends the
     // program once the load is done.
@@ -73,7 +74,7 @@ int RunProgram(Clock clock, const QString &folder, const LinkEndpoints &endpoint
         const QString hint = QStringLiteral(
             "\nStart Timers from the desktop menu or with timers-start, which makes a working folder with the "
             "starter schedule, or copy the starter file " TIMERS_STARTER_FILE " into this folder.");
-        report(IniFile(folder).Missing() ? failure + hint : failure, false);
+        report(file.Missing() ? failure + hint : failure, false);
         return 1;
     }
     const CaretRest caretRest;

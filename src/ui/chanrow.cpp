@@ -51,15 +51,13 @@ ChanRow::ChanRow(int i, Chan &chan, QWidget *parent)
     LblChan->setGeometry(TwipsRect(120, TextTop, 615, 255));
 
     // The description is the user's: the one box that takes edits.
-    TbxName = new EditBox(this);
-    TbxName->setGeometry(TwipsRect(840, TextTop, 2895, TextHeight));
-    TbxName->setAccessibleName(AccessibleName(QStringLiteral("description")));
+    TbxName
+        = new EditBox(TwipsRect(840, TextTop, 2895, TextHeight), AccessibleName(QStringLiteral("description")), this);
     Explain(TbxName, Column::Description);
     TbxName->setValidator(new DescriptionValidator(TbxName));
     // A line edit cuts its text at 32767 characters; a longer description
     // read from the file must be saved whole.
     TbxName->setMaxLength(std::numeric_limits<int>::max());
-    // Given its text last: made with it, a line edit lays it out three times.
     TbxName->setText(QStringLiteral("Omschrijving"));
     AddTime(3840, QStringLiteral("Aan-1"), QStringLiteral("first on-time"), Column::Aan1, TbxAan1, ScrAan1);
     AddTime(4920, QStringLiteral("Uit-1"), QStringLiteral("first off-time"), Column::Uit1, TbxUit1, ScrUit1);
@@ -81,10 +79,12 @@ ChanRow::ChanRow(int i, Chan &chan, QWidget *parent)
     OptTimer->setChecked(true);
 
     TbxLichtAan = AddTextBox(9720, 615, QStringLiteral("Aan"), QStringLiteral("light-on threshold"), Column::LichtAan);
-    ScrLichtAan = AddSpinner(10320, LichtHigh, LichtPage, QStringLiteral("light-on threshold spinner"), Column::LichtAan);
+    ScrLichtAan
+        = AddSpinner(10320, LichtHigh, LichtPage, QStringLiteral("light-on threshold spinner"), Column::LichtAan);
     TbxLichtUit
         = AddTextBox(10680, 615, QStringLiteral("Uit"), QStringLiteral("light-off threshold"), Column::LichtUit);
-    ScrLichtUit = AddSpinner(11400, LichtHigh, LichtPage, QStringLiteral("light-off threshold spinner"), Column::LichtUit);
+    ScrLichtUit
+        = AddSpinner(11400, LichtHigh, LichtPage, QStringLiteral("light-off threshold spinner"), Column::LichtUit);
     // The Tab chain holds what can be changed; a click still reaches the rest.
     TbxLichtAan->setFocusPolicy(Qt::ClickFocus);
     TbxLichtUit->setFocusPolicy(Qt::ClickFocus);

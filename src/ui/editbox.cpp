@@ -4,10 +4,12 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-EditBox::EditBox(QWidget *parent)
+EditBox::EditBox(const QRect &geometry, const QString &name, QWidget *parent)
     : QLineEdit(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setGeometry(geometry);
+    setAccessibleName(name);
 }
 
 void EditBox::paintEvent(QPaintEvent *event)

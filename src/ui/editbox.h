@@ -11,7 +11,9 @@ class EditBox : public QLineEdit
     Q_OBJECT
 
 public:
-    explicit EditBox(QWidget *parent);
+    // Made empty: a line edit made with its text lays that text out three
+    // times, so the caller gives the text last.
+    EditBox(const QRect &geometry, const QString &name, QWidget *parent);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -23,10 +23,12 @@ class QTimer;
 // How the program is built, bottom up; each folder of src/ includes only
 // from the folders below it:
 //
-//   app/       main and the wiring: start-up in order, and every way the
-//              program ends (close, signals, the session, a lost display),
-//              one program a folder
-//   ui/        this window and its sixteen ChanRows with their Spinners
+//   app/       main and the wiring: start-up in order, every way the
+//              program ends (Endings: close, signals, the session, a lost
+//              display), one program a folder and a second start that
+//              raises the first, the caret's rest
+//   ui/        this window and its sixteen ChanRows with their TimeBoxes
+//              and Spinners
 //   link/      the link window FrmTcpClient, its LinkSocket, the message
 //   widgets/   what both windows are made of: twips, the font, text boxes
 //   settings/  "Timers.Ini": the codec (plain C++) and the file (Qt Core)

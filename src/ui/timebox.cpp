@@ -33,11 +33,8 @@ public:
 } // namespace
 
 TimeBox::TimeBox(const QString &text, const QRect &geometry, const QString &name, QWidget *parent)
-    : EditBox(parent)
+    : EditBox(geometry, name, parent)
 {
-    // Given its text last: made with it, a line edit lays it out three times.
-    setGeometry(geometry);
-    setAccessibleName(name);
     setValidator(new TimeValidator(this));
     Show(text);
 }
