@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Any text either loads or stops with an error that names a record and a
-// field; what loads, written, read and written again, comes out the same.
+// field; what loads, written, read and written again, comes out the same,
+// and no record is written longer than its description and the frame.
 #include "schedule/windows1252.h"
 #include "settings/settingsreader.h"
 #include "settings/settingswriter.h"
@@ -35,6 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     const std::string written = WriteSettings(records);
+    std::size_t described = 0;
+    for (const SettingsRecord &record : records)
+        described += record.Name.size();
+    Check(written.size() <= described + ChanCount * MaxRecordFrame);
     SettingsRecords again;
     Check(!ReadSettings(written, again).has_value());
     Check(WriteSettings(again) == written);

@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
@@ -16,6 +15,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <string>
+#include <utility>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -104,17 +104,11 @@ QByteArray BaseNameOf(const QByteArray &name)
     return name.mid(name.lastIndexOf('/') + 1);
 }
 
+// mkostemp's letters, which fill the six X of "Timers.Ini.XXXXXX".
 constexpr char TemporaryLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr int TemporaryLength = 6;
-
-// A name beside target that nothing has: "Timers.Ini.XXXXXX".
-QByteArray TemporaryName(const QByteArray &target)
-{
-    QByteArray name = target + '.';
-    for (int i = 0; i < TemporaryLength; ++i)
-        name += TemporaryLetters[QRandomGenerator::global()->bounded(int(sizeof TemporaryLetters - 1))];
-    return name;
-}
+// The mode mkostemp gives the new file until it takes the previous one's.
+constexpr mode_t TemporaryMode = 0600;
 
 bool IsTemporaryName(const QByteArray &name, const QByteArray &target)
 {
@@ -125,12 +119,12 @@ bool IsTemporaryName(const QByteArray &name, const QByteArray &target)
         [](char c) { return c != '\0' && std::strchr(TemporaryLetters, c) != nullptr; });
 }
 
-// The file a save replaces: name itself, or the file that the symbolic
-// links at name lead to. Each link is checked and read through a handle on
+// The file a load reads and a save replaces: name itself, or the file that
+// the symbolic links at name lead to. Each link is checked and read through a handle on
 // the link itself, so that what is checked is what is followed; a link that
-// the saving user does not own is not followed, the rule the kernel keeps
+// the running user does not own is not followed, the rule the kernel keeps
 // in sticky folders (protected_symlinks), since whoever owns it chooses
-// which file gets the schedule.
+// which file is read or gets the schedule.
 struct SaveTarget
 {
     QByteArray name;
@@ -149,8 +143,8 @@ SaveTarget ResolveTarget(const QByteArray &name)
             return {current, 0, {}};
         if (info.st_uid != geteuid())
             return {current, EACCES,
-                QStringLiteral("it is a symbolic link that another user owns, and a save follows only the "
-                               "saving user's own links")};
+                QStringLiteral("it is a symbolic link that another user owns, and only the user's own links "
+                               "are followed")};
         QByteArray text(std::max<qsizetype>(qsizetype(info.st_size), 255) + 1, '\0');
         ssize_t n = 0;
         while ((n = ::readlinkat(link.Get(), "", text.data(), std::size_t(text.size()))) == ssize_t(text.size()))
@@ -163,11 +157,17 @@ SaveTarget ResolveTarget(const QByteArray &name)
     return {current, ELOOP, qt_error_string(ELOOP)};
 }
 
-// A file the saving user may not write, or that nobody may, was made
-// read-only to keep it as it is; root's access alone would not tell.
-bool IsReadOnly(const QByteArray &name, const struct stat &info)
+// Why the file is not to be replaced, with the error's number; empty where
+// it may be. One the saving user may not write, or that nobody may, was
+// made read-only to keep it as it is; root's access alone would not tell.
+std::pair<int, QString> ReadOnlyReason(const QByteArray &name, const struct stat &info)
 {
-    return (info.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0;
+    const bool writable = ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) == 0;
+    if (!writable && errno == EROFS)
+        return {ErrorPathAccess, QStringLiteral("it is on a read-only file system")};
+    if (!writable || (info.st_mode & 0222) == 0)
+        return {ErrorPermissionDenied, QStringLiteral("the file is read-only")};
+    return {};
 }
 
 // The access ACL as the kernel keeps it in an extended attribute: a
@@ -209,26 +209,17 @@ QByteArray AttributeOf(const QByteArray &file, const char *key)
     }
 }
 
-// The new file, written whole and put in place of target in one rename. It
-// has no name until then where the file system and /proc allow, so that a
-// kill mid-save leaves nothing behind; elsewhere it is a TemporaryName,
-// which a later start removes.
+// The new file, "Timers.Ini.XXXXXX" beside target until it is written whole
+// and put in place of target in one rename; what a kill leaves of it, a
+// later start removes.
 class NewFile
 {
 public:
     explicit NewFile(const QByteArray &target)
         : m_target(target)
+        , m_name(target + '.' + QByteArray(TemporaryLength, 'X'))
     {
-        m_fd = ::open(FolderOf(target).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-        // Without /proc a nameless file can never be given a name.
-        if (m_fd >= 0 && ::access(SelfLink().constData(), F_OK) != 0)
-            m_fd = (::close(m_fd), -1);
-        for (int tries = 0; m_fd < 0 && tries < 100; ++tries) {
-            m_name = TemporaryName(target);
-            m_fd = ::open(m_name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (m_fd < 0 && errno != EEXIST)
-                break;
-        }
+        m_fd = ::mkostemp(m_name.data(), O_CLOEXEC);
         if (m_fd < 0)
             m_name.clear();
     }
@@ -270,30 +261,39 @@ public:
         }
     }
 
+    // The mode a file made by open gets: mkostemp's 0600 leaves out what
+    // the umask allows.
+    void TakeCreationMode()
+    {
+        // Read by setting it; nothing else here makes files meanwhile.
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(m_fd, 0666 & ~mask);
+    }
+
     bool Write(const std::string &text) { return WriteAll(m_fd, text) && ::fdatasync(m_fd) == 0; }
 
     bool PutInPlace()
     {
-        for (int tries = 0; m_name.isEmpty() && tries < 100; ++tries) {
-            const QByteArray name = TemporaryName(m_target);
-            if (::linkat(AT_FDCWD, SelfLink().constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0)
-                m_name = name;
-            else if (errno != EEXIST)
-                return false;
-        }
-        if (m_name.isEmpty() || ::rename(m_name.constData(), m_target.constData()) != 0)
+        if (::rename(m_name.constData(), m_target.constData()) != 0)
             return false;
         m_name.clear();
         return true;
     }
 
 private:
-    QByteArray SelfLink() const { return "/proc/self/fd/" + QByteArray::number(m_fd); }
-
     QByteArray m_target;
     QByteArray m_name;
     int m_fd = -1;
 };
+
+long long DescriptionsLength(const SettingsRecords &records)
+{
+    long long length = 0;
+    for (const SettingsRecord &record : records)
+        length += static_cast<long long>(record.Name.size());
+    return length;
+}
 
 QString WritingReport(int number, const QString &path, const QString &why)
 {
@@ -330,23 +330,31 @@ bool IniFile::Missing() const
     return ::lstat(m_name.constData(), &info) != 0 && errno == ENOENT;
 }
 
-std::optional<QString> IniFile::Load(SettingsRecords &records) const
+std::optional<QString> IniFile::Load(SettingsRecords &records, QString *notice) const
 {
     const auto refused = [this](int number, const QString &why) { return ReadingReport(number, Path(), why); };
     const auto failed = [&refused](int error) {
         return refused(error == EACCES ? ErrorPermissionDenied : ErrorPathAccess, qt_error_string(error));
     };
 
+    // The file a save would replace: read through another user's link, the
+    // schedule could be saved where that user reads it.
+    const SaveTarget target = ResolveTarget(m_name);
+    if (target.error != 0)
+        return refused(target.error == EACCES ? ErrorPermissionDenied : ErrorPathAccess, target.why);
+
     // Looked at before it is opened, so that no device is opened at all;
-    // looked at again once open, in case it was swapped in between.
+    // looked at again once open, in case it was swapped in between. A link
+    // put there since is not followed.
     struct stat info = {};
-    if (::stat(m_name.constData(), &info) != 0)
+    if (::lstat(target.name.constData(), &info) != 0)
         return errno == ENOENT ? refused(ErrorFileNotFound, QStringLiteral("there is no such file")) : failed(errno);
     if (const QString why = Refusal(info); !why.isEmpty())
         return refused(ErrorPathAccess, why);
 
     // Non-blocking: a FIFO put there since would otherwise wait for a writer.
-    const Descriptor file(::open(m_name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const Descriptor file(
+        ::open(target.name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
     if (file.Get() < 0 || ::fstat(file.Get(), &info) != 0)
         return failed(errno);
     if (const QString why = Refusal(info); !why.isEmpty())
@@ -375,12 +383,21 @@ std::optional<QString> IniFile::Load(SettingsRecords &records) const
             ErrorPathAccess, QStringLiteral("it holds more than the %1 bytes a schedule may take").arg(MaxSize));
     bytes.resize(size);
 
-    if (const auto error = ReadSettings(bytes, records))
+    bool more = false;
+    if (const auto error = ReadSettings(bytes, records, &more))
         return QStringLiteral("%1 in %2 at record %3, field %4 (%5).")
             .arg(ErrorHeading(*error), Path())
             .arg(error->Record)
             .arg(error->Field)
             .arg(QLatin1String(FieldNames[error->Field]));
+    if (const long long held = DescriptionsLength(records); held > MaxDescriptions)
+        return refused(ErrorPathAccess,
+            QStringLiteral("its descriptions hold %1 characters, more than the %2 a schedule may take")
+                .arg(held)
+                .arg(MaxDescriptions));
+    if (more && notice)
+        *notice = QStringLiteral("%1 holds more than sixteen records; what follows the sixteenth is not kept.")
+                      .arg(Path());
     return std::nullopt;
 }
 
@@ -389,17 +406,25 @@ std::optional<QString> IniFile::Load(SettingsRecords &records) const
 // extended attributes.
 std::optional<QString> IniFile::Save(const SettingsRecords &records) const
 {
+    if (const long long held = DescriptionsLength(records); held > MaxDescriptions)
+        return WritingReport(ErrorPathAccess, Path(),
+            QStringLiteral("the descriptions hold %1 characters, more than the %2 a schedule may take")
+                .arg(held)
+                .arg(MaxDescriptions));
     const SaveTarget target = ResolveTarget(m_name);
     if (target.error != 0)
-        return WritingReport(ErrorPermissionDenied, Path(), target.why);
+        return WritingReport(target.error == EACCES ? ErrorPermissionDenied : ErrorPathAccess, Path(), target.why);
     struct stat previous = {};
     const bool replaces = ::stat(target.name.constData(), &previous) == 0;
-    if (replaces && S_ISREG(previous.st_mode) && IsReadOnly(target.name, previous))
-        return WritingReport(ErrorPermissionDenied, Path(), QStringLiteral("the file is read-only"));
+    if (replaces && S_ISREG(previous.st_mode))
+        if (const auto [number, why] = ReadOnlyReason(target.name, previous); !why.isEmpty())
+            return WritingReport(number, Path(), why);
 
     NewFile file(target.name);
     if (file.IsOpen() && replaces)
         file.TakeAttributes(target.name, previous);
+    else if (file.IsOpen())
+        file.TakeCreationMode();
     if (file.IsOpen() && file.Write(WriteSettings(records)) && file.PutInPlace())
         return std::nullopt;
 
@@ -420,11 +445,20 @@ void IniFile::RemoveLeftovers() const
     DIR *listing = ::opendir(folder.constData());
     if (!listing)
         return;
-    while (const dirent *entry = ::readdir(listing)) {
+    struct stat place = {};
+    struct stat kept = {};
+    const mode_t keptMode = ::stat(target.constData(), &kept) == 0 ? kept.st_mode & 07777 : TemporaryMode;
+    // In another user's sticky folder the kernel would stop anyone else.
+    const bool mayRemove = ::fstat(::dirfd(listing), &place) == 0
+        && (!(place.st_mode & S_ISVTX) || place.st_uid == geteuid());
+    while (const dirent *entry = mayRemove ? ::readdir(listing) : nullptr) {
         const QByteArray name(entry->d_name);
         struct stat info = {};
+        // As a save leaves it: made by mkostemp, perhaps given the kept file's mode.
         if (IsTemporaryName(name, target)
-            && ::fstatat(::dirfd(listing), name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode))
+            && ::fstatat(::dirfd(listing), name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0
+            && S_ISREG(info.st_mode) && info.st_uid == geteuid() && info.st_nlink == 1
+            && ((info.st_mode & 07777) == TemporaryMode || (info.st_mode & 07777) == keptMode))
             ::unlinkat(::dirfd(listing), name.constData(), 0);
     }
     ::closedir(listing);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "settings/settingsrecord.h"
+#include "settings/settingswriter.h"
 
 #include <QByteArray>
 #include <QString>
@@ -28,12 +29,15 @@ public:
     // There is no file of that name.
     bool Missing() const;
 
-    // Reads only a regular file of at most MaxSize bytes, and never waits on
-    // what it opens.
-    std::optional<QString> Load(SettingsRecords &records) const;
+    // Reads only a regular file of at most MaxSize bytes whose descriptions
+    // hold at most MaxDescriptions characters, follows symbolic links as
+    // Save does, and never waits on what it opens. Where the file holds
+    // more than sixteen records, notice, if given, gets a line that says so.
+    std::optional<QString> Load(SettingsRecords &records, QString *notice = nullptr) const;
 
     // Writes a new file beside the old one and puts it in place only once it
-    // is whole, so that a failed save leaves the previous file as it was. The
+    // is whole, so that a failed save leaves the previous file as it was;
+    // records that Load would refuse are not written. The
     // new file gets the old one's mode, ACL and extended attributes and,
     // where the process may set them, its owner and group. A symbolic link
     // stays and the file it leads to is replaced, but only through links
@@ -45,15 +49,21 @@ public:
     QByteArray TargetFolder() const;
 
     // Removes what a save that was cut short may have left beside the file,
-    // "Timers.Ini.XXXXXX", and nothing else. Only for the program that
+    // "Timers.Ini.XXXXXX", and nothing else: only a regular file of the
+    // running user's, with no other name, of the mode a save gives it, and
+    // nothing in another user's sticky folder. Only for the program that
     // holds the folder: another one's save may be under way.
     void RemoveLeftovers() const;
 
-    // Far more than sixteen records take, a description of 100,000
-    // characters included, and small enough that the worst file within it
-    // (any byte as a description's padding) loads in a fraction of a second
-    // and a few tens of megabytes; a larger file is refused unread.
-    static constexpr long long MaxSize = 256 * 1024;
+    // What the sixteen descriptions may hold together: far more than any
+    // schedule needs, a description of 100,000 characters included, and
+    // small enough that the worst file (any byte as a description's
+    // padding) loads in a fraction of a second and a few tens of megabytes.
+    static constexpr long long MaxDescriptions = 256 * 1024;
+    // The largest file read, refused unread beyond: the descriptions at
+    // their bound with every record's other fields at their longest as a
+    // save writes them, so that whatever loads is saved as a file that loads.
+    static constexpr long long MaxSize = MaxDescriptions + ChanCount * static_cast<long long>(MaxRecordFrame);
 
 private:
     QByteArray m_name;

@@ -47,6 +47,11 @@ public:
         return field;
     }
 
+    bool RestHoldsText() const
+    {
+        return m_text.find_first_not_of(" \r\n", m_pos) != std::string_view::npos;
+    }
+
 private:
     // Takes the text up to the next comma or line end, and that end with it.
     std::string_view RunToFieldEnd()
@@ -105,7 +110,7 @@ bool LichtAccepted(std::uint8_t level)
 
 } // namespace
 
-std::optional<SettingsError> ReadSettings(std::string_view text, SettingsRecords &records)
+std::optional<SettingsError> ReadSettings(std::string_view text, SettingsRecords &records, bool *more)
 {
     FieldReader reader(text);
     for (int i = 1; i <= ChanCount; ++i) {
@@ -152,5 +157,7 @@ std::optional<SettingsError> ReadSettings(std::string_view text, SettingsRecords
             if (!check.accepted)
                 return MakeSettingsError(ErrorInvalidValue, i, check.field);
     }
+    if (more)
+        *more = reader.RestHoldsText();
     return std::nullopt;
 }

@@ -16,8 +16,9 @@
 // numeric field, spaces around it ignored, must be a decimal number, with an
 // optional sign, that fits its type; a time must also lie in -1..1439 and a
 // light threshold in 0..100, as the spinners accept them. Anything after
-// the sixteenth record is not read.
+// the sixteenth record is not read; more, where given, tells whether
+// anything but spaces and line ends stands there.
 //
 // Returns the first error, with the record and field where reading stopped;
 // records is then only partly filled.
-std::optional<SettingsError> ReadSettings(std::string_view text, SettingsRecords &records);
+std::optional<SettingsError> ReadSettings(std::string_view text, SettingsRecords &records, bool *more = nullptr);

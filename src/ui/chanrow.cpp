@@ -54,7 +54,8 @@ ChanRow::ChanRow(int i, Chan &chan, QWidget *parent)
     TbxName
         = new EditBox(TwipsRect(840, TextTop, 2895, TextHeight), AccessibleName(QStringLiteral("description")), this);
     Explain(TbxName, Column::Description);
-    TbxName->setValidator(new DescriptionValidator(TbxName));
+    m_nameValidator = new DescriptionValidator(TbxName);
+    TbxName->setValidator(m_nameValidator);
     // A line edit cuts its text at 32767 characters; a longer description
     // read from the file must be saved whole.
     TbxName->setMaxLength(std::numeric_limits<int>::max());
@@ -139,6 +140,11 @@ Chan ChanRow::Shown() const
     shown.Aan2 = Value(TimeSpinner::Aan2);
     shown.Uit2 = Value(TimeSpinner::Uit2);
     return shown;
+}
+
+void ChanRow::SetDescriptionRoom(qsizetype room)
+{
+    m_nameValidator->SetRoom(room);
 }
 
 bool ChanRow::Reacting() const

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+class DescriptionValidator;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -46,6 +47,9 @@ public:
     // The channel as the row shows it: the channel's fields with the times
     // of the spinners, which lead the channel while a reaction runs.
     Chan Shown() const;
+
+    // The most characters the description may hold now.
+    void SetDescriptionRoom(qsizetype room);
 
     // True while a time spinner's reaction runs; its yields may let other
     // events in meanwhile.
@@ -95,5 +99,6 @@ private:
 
     const int m_i;
     Chan &m_chan;
+    DescriptionValidator *m_nameValidator = nullptr;
     int m_reactions = 0;
 };

@@ -5,6 +5,11 @@
 
 #include <QApplication>
 
+void DescriptionValidator::SetRoom(qsizetype room)
+{
+    m_room = room;
+}
+
 QValidator::State DescriptionValidator::validate(QString &input, int &pos) const
 {
     bool held = true;
@@ -13,17 +18,25 @@ QValidator::State DescriptionValidator::validate(QString &input, int &pos) const
             return Invalid;
         held = held && Windows1252Holds(c.unicode());
     }
+    QString kept;
+    int keptPos = pos;
+    if (!held) {
+        kept.reserve(input.size());
+        for (qsizetype i = 0; i < input.size(); ++i) {
+            if (Windows1252Holds(input[i].unicode()))
+                kept += input[i];
+            else if (i < pos)
+                --keptPos;
+        }
+    }
+    if ((held ? input : kept).size() > m_room) {
+        QApplication::beep();
+        return Invalid;
+    }
     if (held)
         return Acceptable;
-    QString kept;
-    kept.reserve(input.size());
-    for (qsizetype i = 0; i < input.size(); ++i) {
-        if (Windows1252Holds(input[i].unicode()))
-            kept += input[i];
-        else if (i < pos)
-            --pos;
-    }
     input = kept;
+    pos = keptPos;
     QApplication::beep();
     return Acceptable;
 }

@@ -27,6 +27,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 
 namespace {
@@ -298,15 +299,30 @@ QString FrmOrvik::ReadIniFile()
     // The whole file is read and checked before any row changes, so a
     // damaged file changes nothing.
     SettingsRecords records;
-    if (const auto report = m_iniFile.Load(records))
+    QString notice;
+    if (const auto report = m_iniFile.Load(records, &notice))
         return *report;
+    if (!notice.isEmpty())
+        std::fprintf(stderr, "timers: %s\n", qPrintable(notice));
     m_loading = true;
     for (int i = 1; i <= ChanCount; ++i) {
         const SettingsRecord &record = records[static_cast<std::size_t>(i - 1)];
         Row(i).Load(QString::fromStdU16String(DecodeWindows1252(record.Name)), record.Fields);
     }
     m_loading = false;
+    BoundDescriptions();
+    for (const ChanRow *row : m_rows)
+        connect(row->TbxName, &QLineEdit::textChanged, this, &FrmOrvik::BoundDescriptions);
     return {};
+}
+
+void FrmOrvik::BoundDescriptions()
+{
+    qsizetype total = 0;
+    for (const ChanRow *row : m_rows)
+        total += row->TbxName->text().size();
+    for (ChanRow *row : m_rows)
+        row->SetDescriptionRoom(qsizetype(IniFile::MaxDescriptions) - (total - row->TbxName->text().size()));
 }
 
 void FrmOrvik::WriteIniFile()

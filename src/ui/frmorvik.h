@@ -98,6 +98,9 @@ private:
     void BuildFixedControls();
     void BuildRows();
     QString ReadIniFile();
+    // Gives each description the room the others leave, so that a save
+    // writes what a load reads.
+    void BoundDescriptions();
     void ShowLinkWindow();
     void UnloadLinkWindow();
     void SendMessageIfConnected();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/inifile.h"
 #include "settings/settingserror.h"
+#include "settings/settingswriter.h"
 
 #include "support/asuser.h"
 #include "support/inifixture.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstring>
+#include <functional>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -56,6 +58,30 @@ private:
     void (*m_savedSignal)(int) = nullptr;
 };
 
+// Runs body in a child with a mount namespace of its own, and returns its
+// exit status: body's, or 3 where no namespace could be had.
+int InMountNamespace(const std::function<int()> &body)
+{
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) {
+        const int flags = geteuid() == 0 ? CLONE_NEWNS : CLONE_NEWUSER | CLONE_NEWNS;
+        if (unshare(flags) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            _exit(3);
+        _exit(body());
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+// The records as a save writes them: the one form two tables that load alike share.
+std::string Saved(const SettingsRecords &records)
+{
+    return WriteSettings(records);
+}
+
 } // namespace
 
 class IniFileTest : public QObject
@@ -82,7 +108,14 @@ private slots:
     void saveThroughLinkReplacesWhatItNames();
     void saveDoesNotFollowAnotherUsersLink();
     void saveWithoutProc();
+    void saveOnReadOnlyFileSystem();
+    void everyFileThatLoadsLoadsAgainOnceSaved_data();
+    void everyFileThatLoadsLoadsAgainOnceSaved();
+    void descriptionsBeyondTheirBound();
+    void moreThanSixteenRecordsAreNamed();
+    void loadDoesNotFollowAnotherUsersLink();
     void leftoversAreRemovedAlone();
+    void othersFilesAreNoLeftovers();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -331,8 +364,8 @@ void IniFileTest::saveDoesNotFollowAnotherUsersLink()
 
     const IniFile ini(m_dir->path());
     QCOMPARE(ini.Save(SomeRecords()),
-        QStringLiteral("Error 70, Permission denied writing %1: it is a symbolic link that another user owns, and a "
-                       "save follows only the saving user's own links. The previous file is left as it was.")
+        QStringLiteral("Error 70, Permission denied writing %1: it is a symbolic link that another user owns, and only "
+                       "the user's own links are followed. The previous file is left as it was.")
             .arg(ini.Path()));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("secret\n"));
@@ -342,26 +375,18 @@ void IniFileTest::saveDoesNotFollowAnotherUsersLink()
 
 void IniFileTest::saveWithoutProc()
 {
-    // In a child with a mount namespace of its own, where an empty file
-    // system stands over /proc, as in some containers and chroots.
+    // An empty file system stands over /proc, as in some containers and chroots.
     QVERIFY(IniFixture::Write(m_dir->path(), IniFixture::Text()));
-    std::fflush(stdout);
-    const pid_t child = fork();
-    QVERIFY(child >= 0);
-    if (child == 0) {
-        const int flags = geteuid() == 0 ? CLONE_NEWNS : CLONE_NEWUSER | CLONE_NEWNS;
-        if (unshare(flags) != 0 || mount("none", "/proc", "tmpfs", 0, nullptr) != 0)
-            _exit(3);
+    const int status = InMountNamespace([this] {
+        if (mount("none", "/proc", "tmpfs", 0, nullptr) != 0)
+            return 3;
         if (access("/proc/self", F_OK) == 0)
-            _exit(4);
-        _exit(IniFile(m_dir->path()).Save(SomeRecords()) ? 1 : 0);
-    }
-    int status = 0;
-    QVERIFY(waitpid(child, &status, 0) == child);
-    QVERIFY(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 3)
+            return 4;
+        return IniFile(m_dir->path()).Save(SomeRecords()) ? 1 : 0;
+    });
+    if (status == 3)
         QSKIP("this system allows no mount namespace here");
-    QCOMPARE(WEXITSTATUS(status), 0);
+    QCOMPARE(status, 0);
     SettingsRecords read;
     QCOMPARE(IniFile(m_dir->path()).Load(read), std::nullopt);
     QVERIFY(read == SomeRecords());
@@ -387,6 +412,181 @@ void IniFileTest::leftoversAreRemovedAlone()
     QStringList kept = others + QStringList{"Timers.Ini", "Timers.Ini.folder", "Timers.Ini.linked"};
     kept.sort();
     QCOMPARE(dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name), kept);
+}
+
+void IniFileTest::saveOnReadOnlyFileSystem()
+{
+    const QString folder = m_dir->path();
+    const int status = InMountNamespace([&folder] {
+        const QByteArray path = QFile::encodeName(folder);
+        if (mount("none", path.constData(), "tmpfs", 0, nullptr) != 0)
+            return 3;
+        if (!IniFixture::Write(folder, IniFixture::Text())
+            || mount(nullptr, path.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+            return 4;
+        const auto report = IniFile(folder).Save(SomeRecords());
+        return report && report->startsWith("Error 75, Path/File access error writing ")
+                && report->contains(": it is on a read-only file system. The previous file is left")
+                && IniFixture::Read(folder) == IniFixture::Text()
+            ? 0
+            : 1;
+    });
+    if (status == 3)
+        QSKIP("this system allows no mount namespace here");
+    QCOMPARE(status, 0);
+}
+
+void IniFileTest::everyFileThatLoadsLoadsAgainOnceSaved_data()
+{
+    // Seeds that do not load have nothing to keep; the sizes must load.
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("mustLoad");
+    const QDir corpus(QStringLiteral(TIMERS_CORPUS_DIR));
+    for (const QString &name : corpus.entryList(QDir::Files)) {
+        QFile seed(corpus.filePath(name));
+        QVERIFY(seed.open(QIODevice::ReadOnly));
+        QTest::newRow(qPrintable("seed " + name)) << seed.readAll() << false;
+    }
+    // The descriptions at their bound, in the records that a save makes longest:
+    // unquoted, the widest numbers, LF alone, and none at the end.
+    const auto sixteen = [](const QByteArray &rest, const QByteArray &end, qsizetype described) {
+        QByteArray text;
+        for (int i = 0; i < 16; ++i) {
+            const qsizetype length = described / 16 + (i < described % 16 ? 1 : 0);
+            text += QByteArray(length, 'd') + rest + (i < 15 ? end : QByteArray());
+        }
+        return text;
+    };
+    QTest::newRow("descriptions at their bound, widest numbers, LF")
+        << sixteen(",1439,1439,1439,1439,-2147483648,100,100", "\n", IniFile::MaxDescriptions) << true;
+    // As it was found: 262,140 bytes with LF, 16 bytes longer with CR LF.
+    const QByteArray lf = sixteen(",420,480,1080,1380,0,30,70", "\n", 0) + "\n";
+    QTest::newRow("262,140 bytes, LF")
+        << sixteen(",420,480,1080,1380,0,30,70", "\n", 262140 - lf.size()) + "\n" << true;
+    QTest::newRow("the largest file, padded with spaces")
+        << IniFixture::Text() + QByteArray(IniFile::MaxSize - IniFixture::Text().size(), ' ') << true;
+}
+
+void IniFileTest::everyFileThatLoadsLoadsAgainOnceSaved()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, mustLoad);
+    QVERIFY(IniFixture::Write(m_dir->path(), file));
+    const IniFile ini(m_dir->path());
+    SettingsRecords loaded;
+    if (const auto report = ini.Load(loaded)) {
+        QVERIFY2(!mustLoad, qPrintable(*report));
+        return;
+    }
+    QCOMPARE(ini.Save(loaded), std::nullopt);
+    QVERIFY(IniFixture::Read(m_dir->path()).size() <= IniFile::MaxSize);
+    SettingsRecords again;
+    const auto report = ini.Load(again);
+    QVERIFY2(!report, qPrintable(report.value_or(QString())));
+    QVERIFY(Saved(again) == Saved(loaded));
+}
+
+void IniFileTest::descriptionsBeyondTheirBound()
+{
+    // A character past the bound, in a file well within MaxSize.
+    QByteArray text = IniFixture::Text().mid(IniFixture::DefaultRecord.size() + 2);
+    const qsizetype others = 15 * qsizetype(std::strlen("Omschrijving"));
+    text = "\"" + QByteArray(IniFile::MaxDescriptions - others + 1, 'd') + "\",0,0,0,0,1,0,0\r\n" + text;
+    QVERIFY(text.size() <= IniFile::MaxSize);
+    QVERIFY(IniFixture::Write(m_dir->path(), text));
+    const IniFile file(m_dir->path());
+    SettingsRecords records;
+    QCOMPARE(file.Load(records),
+        QStringLiteral("Error 75, Path/File access error reading %1: its descriptions hold 262145 characters, more "
+                       "than the 262144 a schedule may take.")
+            .arg(file.Path()));
+
+    // Nor does a save write them.
+    records = SomeRecords();
+    records[4].Name = std::string(IniFile::MaxDescriptions, 'd');
+    const auto report = file.Save(records);
+    QVERIFY(report.has_value());
+    QVERIFY2(report->startsWith("Error 75, Path/File access error writing "), qPrintable(*report));
+    QCOMPARE(IniFixture::Read(m_dir->path()), text);
+}
+
+void IniFileTest::moreThanSixteenRecordsAreNamed()
+{
+    const IniFile file(m_dir->path());
+    const struct
+    {
+        QByteArray after;
+        bool named;
+    } cases[] = {{"", false}, {"\r\n\r\n  \n", false}, {IniFixture::DefaultRecord, true}, {"x", true}};
+    for (const auto &c : cases) {
+        QVERIFY(IniFixture::Write(m_dir->path(), IniFixture::Text() + c.after));
+        SettingsRecords records;
+        QString notice;
+        QCOMPARE(file.Load(records, &notice), std::nullopt);
+        QCOMPARE(notice,
+            c.named ? file.Path() + " holds more than sixteen records; what follows the sixteenth is not kept."
+                    : QString());
+    }
+}
+
+void IniFileTest::loadDoesNotFollowAnotherUsersLink()
+{
+    if (geteuid() != 0)
+        QSKIP("only root can give a link to another user");
+    // Root started in another user's folder, where Timers.Ini is that
+    // user's link to a schedule only root may read.
+    const QString secret = QDir(m_dir->path()).filePath(QStringLiteral("root's"));
+    QVERIFY(IniFixture::Write(m_dir->path(), IniFixture::Text({{1, "\"secret\",0,0,0,0,1,0,0"}})));
+    QVERIFY(QFile::rename(IniFixture::PathIn(m_dir->path()), secret));
+    QVERIFY(QFile::setPermissions(secret, QFile::ReadOwner | QFile::WriteOwner));
+    QVERIFY(QFile::link(secret, IniFixture::PathIn(m_dir->path())));
+    QVERIFY(lchown(QFile::encodeName(IniFixture::PathIn(m_dir->path())).constData(), 65534, 65534) == 0);
+
+    const IniFile file(m_dir->path());
+    SettingsRecords records;
+    QCOMPARE(file.Load(records),
+        QStringLiteral("Error 70, Permission denied reading %1: it is a symbolic link that another user owns, and "
+                       "only the user's own links are followed.")
+            .arg(file.Path()));
+    QVERIFY(records[0].Name.empty());
+}
+
+void IniFileTest::othersFilesAreNoLeftovers()
+{
+    // Of the save's naming, but not what the running user's save leaves.
+    const QDir dir(m_dir->path());
+    QVERIFY(IniFixture::Write(m_dir->path(), IniFixture::Text()));
+    const auto make = [&dir](const QString &name, QFile::Permissions permissions) {
+        QFile file(dir.filePath(name));
+        return file.open(QIODevice::WriteOnly) && file.setPermissions(permissions);
+    };
+    const QFile::Permissions kept = QFileInfo(IniFixture::PathIn(m_dir->path())).permissions();
+    QVERIFY(make(QStringLiteral("Timers.Ini.mkstmp"), QFile::ReadOwner | QFile::WriteOwner));
+    QVERIFY(make(QStringLiteral("Timers.Ini.asKept"), kept));
+    QVERIFY(make(QStringLiteral("Timers.Ini.otherM"), kept | QFile::ExeOwner));
+    QVERIFY(make(QStringLiteral("Timers.Ini.hhhhhh"), kept));
+    QVERIFY(::link(QFile::encodeName(dir.filePath(QStringLiteral("Timers.Ini.hhhhhh"))).constData(),
+                QFile::encodeName(dir.filePath(QStringLiteral("other name"))).constData())
+        == 0);
+    QStringList left = {"Timers.Ini", "Timers.Ini.otherM", "Timers.Ini.hhhhhh", "other name"};
+    if (geteuid() == 0) {
+        QVERIFY(make(QStringLiteral("Timers.Ini.zzzzzz"), kept));
+        QVERIFY(::chown(QFile::encodeName(dir.filePath(QStringLiteral("Timers.Ini.zzzzzz"))).constData(), 65534, 65534)
+            == 0);
+        left << "Timers.Ini.zzzzzz";
+    }
+    IniFile(m_dir->path()).RemoveLeftovers();
+    left.sort();
+    QCOMPARE(dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name), left);
+
+    if (geteuid() != 0)
+        return;
+    // In another user's sticky folder, not even the running user's own.
+    QVERIFY(make(QStringLiteral("Timers.Ini.mkstmp"), QFile::ReadOwner | QFile::WriteOwner));
+    const QByteArray folder = QFile::encodeName(m_dir->path());
+    QVERIFY(::chown(folder.constData(), 65534, 65534) == 0 && ::chmod(folder.constData(), 01777) == 0);
+    IniFile(m_dir->path()).RemoveLeftovers();
+    QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("Timers.Ini.mkstmp"))));
 }
 
 QTEST_GUILESS_MAIN(IniFileTest)

@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 namespace {
 
 QByteArray Written(const SettingsRecords &records)
@@ -32,6 +34,7 @@ private slots:
     void descriptions_data();
     void descriptions();
     void roundTripIsByteForByte();
+    void longestFrame();
 };
 
 void SettingsWriterTest::writesExactFormat()
@@ -78,6 +81,19 @@ void SettingsWriterTest::roundTripIsByteForByte()
     SettingsRecords records;
     QCOMPARE(ReadSettings(file.toStdString(), records).has_value(), false);
     QCOMPARE(Written(records), file);
+}
+
+void SettingsWriterTest::longestFrame()
+{
+    // The widest values each field can load with, and no description.
+    for (const std::int32_t mode : {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()}) {
+        SettingsRecords records;
+        for (SettingsRecord &record : records)
+            record = {"", Chan{LastMinute, LastMinute, LastMinute, LastMinute, mode, LichtHigh, LichtHigh}};
+        QVERIFY(WriteSettings(records).size() <= ChanCount * MaxRecordFrame);
+        if (mode < 0)
+            QCOMPARE(WriteSettings(records).size(), ChanCount * MaxRecordFrame);
+    }
 }
 
 QTEST_APPLESS_MAIN(SettingsWriterTest)

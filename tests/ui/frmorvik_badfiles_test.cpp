@@ -12,11 +12,13 @@
 #include <QTest>
 
 #include <fcntl.h>
+#include <memory>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <utility>
 
 // Whatever "Timers.Ini" holds, start-up either loads it as the reader's rules
 // say or stops with the report, and leaves the file as it was.
@@ -28,6 +30,7 @@ private slots:
     void startUp_data();
     void startUp();
     void longDescriptionIsSavedWhole();
+    void descriptionsStopAtTheirBound();
     void unreadableFile();
     void leftoverTemporaryFileIsIgnored();
     void notAFile_data();
@@ -47,6 +50,12 @@ QByteArray Sixteen(const QByteArray &record, const QByteArray &end)
 }
 
 const QByteArray Record = IniFixture::DefaultRecord;
+
+// A description as the file keeps it: no quote, no line break.
+QString AsSaved(QString description)
+{
+    return description.replace(u'"', u'\'').replace(u'\r', u' ').replace(u'\n', u' ');
+}
 
 long PeakKilobytes()
 {
@@ -148,11 +157,12 @@ void FrmOrvikBadFilesTest::startUp_data()
     // Tabs cost a line edit the most memory a character.
     const QByteArray rest = IniFixture::Text().mid(IniFixture::DefaultRecord.size() + 2);
     const QByteArray tail = "\",0,0,0,0,1,0,0\r\n" + rest;
-    const QByteArray padding(IniFile::MaxSize - 1 - tail.size(), '\t');
-    QTest::newRow("a file at the bound, a description of tabs")
-        << "\"" + padding + tail << QString() << QString::fromLatin1(padding);
+    const QByteArray padding(IniFile::MaxDescriptions - 15 * 12, '\t');
+    const QByteArray spaces(IniFile::MaxSize - 1 - padding.size() - tail.size(), ' ');
+    QTest::newRow("a file at the bound, descriptions at theirs, of tabs")
+        << "\"" + padding + tail + spaces << QString() << QString::fromLatin1(padding);
     QTest::newRow("a byte past the bound")
-        << "\"" + padding + "\t" + tail << QStringLiteral("Error 75, Path/File access error reading %1: it holds")
+        << "\"" + padding + tail + spaces + " " << QStringLiteral("Error 75, Path/File access error reading %1: it holds")
         << QString();
     QTest::newRow("signs, spaces and leading zeros")
         << first("\"x\", +0420 ,-0001, 00600 ,+1439,  01 ,+000,  -0") << QString() << "x";
@@ -190,16 +200,30 @@ void FrmOrvikBadFilesTest::startUp()
 
     QTemporaryDir dir;
     QVERIFY(IniFixture::Write(dir.path(), file));
-    FrmOrvik window([] { return ClockTime{12, 0, 0}; }, dir.path(), LoopbackEndpoints());
-    const QString failure = window.Load();
-    if (report.isEmpty()) {
-        QVERIFY2(failure.isEmpty(), qPrintable(failure));
-        QCOMPARE(window.Row(1).TbxName->text(), name);
-    } else {
+    const auto start = [&dir] {
+        auto window = std::make_unique<FrmOrvik>([] { return ClockTime{12, 0, 0}; }, dir.path(), LoopbackEndpoints());
+        return std::make_pair(std::move(window), window->Load());
+    };
+    auto [window, failure] = start();
+    if (!report.isEmpty()) {
         QVERIFY2(failure.startsWith(report.arg(IniFixture::PathIn(dir.path()))), qPrintable(failure.left(300)));
-        window.close();
+        window->close();
+        QVERIFY(IniFixture::Read(dir.path()) == file);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"Timers.Ini"});
+        return;
     }
-    QVERIFY(IniFixture::Read(dir.path()) == file);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QCOMPARE(window->Row(1).TbxName->text(), name);
+
+    // What loaded is saved as a file that loads the same.
+    window->close();
+    QVERIFY2(window->SaveError().isEmpty(), qPrintable(window->SaveError()));
+    auto [again, refusal] = start();
+    QVERIFY2(refusal.isEmpty(), qPrintable(refusal.left(300)));
+    for (int i = 1; i <= ChanCount; ++i) {
+        QCOMPARE(again->Row(i).TbxName->text(), AsSaved(window->Row(i).TbxName->text()));
+        QVERIFY(again->Row(i).Shown() == window->Row(i).Shown());
+    }
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"Timers.Ini"});
 }
 
@@ -216,6 +240,39 @@ void FrmOrvikBadFilesTest::longDescriptionIsSavedWhole()
         QVERIFY(window.SaveError().isEmpty());
     }
     QVERIFY(IniFixture::Read(dir.path()) == file);
+}
+
+void FrmOrvikBadFilesTest::descriptionsStopAtTheirBound()
+{
+    // One character short of the bound: a key fits, a second does not, nor a paste.
+    QTemporaryDir dir;
+    const QByteArray file = IniFixture::Text(
+        {{3, "\"" + QByteArray(IniFile::MaxDescriptions - 15 * 12 - 1, 'd') + "\",0,0,0,0,1,0,0"}});
+    QVERIFY(IniFixture::Write(dir.path(), file));
+    FrmOrvik window([] { return ClockTime{}; }, dir.path(), LoopbackEndpoints());
+    QVERIFY(window.Load().isEmpty());
+    QLineEdit *box = window.Row(7).TbxName;
+    box->setFocus();
+    box->end(false);
+    QTest::keyClicks(box, QStringLiteral("xy"));
+    QCOMPARE(box->text(), QStringLiteral("Omschrijvingx"));
+    box->selectAll();
+    box->insert(QStringLiteral("longer than it was"));
+    QCOMPARE(box->text(), QStringLiteral("Omschrijvingx"));
+    // Room made in another box is room in this one.
+    window.Row(1).TbxName->setFocus();
+    window.Row(1).TbxName->end(false);
+    QTest::keyClick(window.Row(1).TbxName, Qt::Key_Backspace);
+    box->setFocus();
+    box->end(false);
+    QTest::keyClicks(box, QStringLiteral("yz"));
+    QCOMPARE(box->text(), QStringLiteral("Omschrijvingxy"));
+
+    window.close();
+    QVERIFY(window.SaveError().isEmpty());
+    FrmOrvik again([] { return ClockTime{}; }, dir.path(), LoopbackEndpoints());
+    QVERIFY(again.Load().isEmpty());
+    QCOMPARE(again.Row(7).TbxName->text(), QStringLiteral("Omschrijvingxy"));
 }
 
 void FrmOrvikBadFilesTest::unreadableFile()
@@ -267,7 +324,8 @@ void FrmOrvikBadFilesTest::notAFile_data()
     QTest::newRow("a folder") << "folder"
                               << "it is a folder, not a file.";
     QTest::newRow("a 2 GB sparse file") << "sparse"
-                                        << "it holds 2147483648 bytes, more than the 262144 a schedule may take.";
+                                        << QStringLiteral("it holds 2147483648 bytes, more than the %1 a schedule may take.")
+                                               .arg(IniFile::MaxSize);
 }
 
 void FrmOrvikBadFilesTest::notAFile()
