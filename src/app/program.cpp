@@ -43,8 +43,8 @@ int RunProgram(Clock clock, const QString &folder, const LinkEndpoints &endpoint
 {
     const FolderClaim claim(folder);
     const IniFile file(folder);
-    const QByteArray kept = file.TargetFolder();
-    if (claim.Refused() && RaiseServer::AskToRaise(kept)) {
+    const QByteArray target = file.TargetFolder();
+    if (claim.Refused() && RaiseServer::AskToRaise(target)) {
         std::fprintf(stderr, "timers: Timers is already running in %s (%s); its windows are brought to the front.\n",
             qPrintable(claim.RefusedFolder()), qPrintable(claim.Holder()));
         return 0;
@@ -79,10 +79,12 @@ int RunProgram(Clock clock, const QString &folder, const LinkEndpoints &endpoint
     }
     const CaretRest caretRest;
     // The link window first, so that the schedule window ends up in front and active.
-    const RaiseServer raiseServer(kept, [&window] {
+    const RaiseServer raiseServer(target, [&window] {
         BringToFront(*window.LinkWindow());
         BringToFront(window);
     });
+    if (!raiseServer.Problem().isEmpty())
+        std::fprintf(stderr, "timers: %s\n", qPrintable(raiseServer.Problem()));
     // The room the screen has, less the window's frame and title bar.
     const QStyle *style = window.style();
     const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth) * 2;

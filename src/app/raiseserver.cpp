@@ -1,140 +1,108 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/raiseserver.h"
 
-#include <QDir>
-#include <QFile>
-#include <QSocketNotifier>
-#include <QStandardPaths>
+#include <QDeadlineTimer>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QTimer>
 
-#include <cerrno>
-#include <cstring>
-#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr char Request[] = "raise\n";
 constexpr char Done[] = "raised\n";
-constexpr std::size_t RequestLength = sizeof Request - 1;
-constexpr std::size_t DoneLength = sizeof Done - 1;
-// A program that does not answer in this time is taken for one that cannot.
-constexpr int AnswerTime = 2000;
-// A second start sends its request as soon as it is connected; the window
-// waits for it no longer than this.
-constexpr int RequestTime = 200;
+constexpr qsizetype RequestLength = sizeof Request - 1;
+constexpr qsizetype DoneLength = sizeof Done - 1;
+// A second start sends its request as soon as it is connected.
+constexpr int RequestTime = 1000;
 
-// The socket's address, or nothing where the name does not fit one.
-bool AddressOf(const QByteArray &door, sockaddr_un &address)
+// Anyone may take a name in the abstract namespace: the peer's user, as the
+// kernel recorded it at its connect or listen, tells who is at the other end.
+bool IsOurs(const QLocalSocket &socket)
 {
-    address = {};
-    address.sun_family = AF_UNIX;
-    if (door.isEmpty() || std::size_t(door.size()) >= sizeof address.sun_path)
-        return false;
-    std::memcpy(address.sun_path, door.constData(), std::size_t(door.size()));
-    return true;
-}
-
-// Waits up to wait milliseconds for fd to be ready for events.
-bool Ready(int fd, short events, int wait)
-{
-    pollfd watched{fd, events, 0};
-    int n = 0;
-    while ((n = ::poll(&watched, 1, wait)) < 0 && errno == EINTR) { }
-    return n == 1 && (watched.revents & events);
-}
-
-// Reads exactly length bytes, each wait at most wait milliseconds.
-bool ReadAll(int fd, char *into, std::size_t length, int wait)
-{
-    std::size_t done = 0;
-    while (done < length) {
-        if (!Ready(fd, POLLIN, wait))
-            return false;
-        const ssize_t n = ::read(fd, into + done, length - done);
-        if (n < 0 && (errno == EINTR || errno == EAGAIN))
-            continue;
-        if (n <= 0)
-            return false;
-        done += std::size_t(n);
-    }
-    return true;
+    ucred peer = {};
+    socklen_t length = sizeof peer;
+    return ::getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0
+        && peer.uid == ::geteuid();
 }
 
 } // namespace
 
 RaiseServer::RaiseServer(const QByteArray &folder, std::function<void()> raise, QObject *parent)
     : QObject(parent)
-    , m_door(DoorOf(folder))
+    , m_server(new QLocalServer(this))
     , m_raise(std::move(raise))
 {
-    sockaddr_un address;
-    if (!AddressOf(m_door, address))
-        return;
-    m_fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (m_fd < 0)
-        return;
-    // What a killed holder left is no one's door any more: the folder's claim is this program's.
-    ::unlink(m_door.constData());
-    // The runtime folder is the user's alone; the door is too.
-    const mode_t mask = ::umask(0177);
-    const bool bound = ::bind(m_fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
-    ::umask(mask);
-    if (!bound || ::listen(m_fd, 4) != 0) {
-        m_fd = (::close(m_fd), -1);
+    const QString door = DoorOf(folder);
+    m_server->setSocketOptions(QLocalServer::AbstractNamespaceOption);
+    if (door.isEmpty() || !m_server->listen(door)) {
+        m_problem = QStringLiteral("No door for a second start could be made (%1), so a second start in this "
+                                   "folder is refused instead of bringing these windows to the front.")
+                        .arg(door.isEmpty() ? QStringLiteral("the folder cannot be looked at") : m_server->errorString());
         return;
     }
-    m_notifier = new QSocketNotifier(m_fd, QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, &RaiseServer::Answer);
+    connect(m_server, &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket *client = m_server->nextPendingConnection())
+            Take(client);
+    });
 }
 
-RaiseServer::~RaiseServer()
+const QString &RaiseServer::Problem() const
 {
-    if (m_fd < 0)
-        return;
-    ::close(m_fd);
-    ::unlink(m_door.constData());
+    return m_problem;
 }
 
-QByteArray RaiseServer::DoorOf(const QByteArray &folder)
+QString RaiseServer::DoorOf(const QByteArray &folder)
 {
     struct stat info = {};
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (runtime.isEmpty() || ::stat(folder.constData(), &info) != 0)
+    if (::stat(folder.constData(), &info) != 0)
         return {};
-    return QFile::encodeName(
-        QDir(runtime).filePath(QStringLiteral("timers-%1-%2").arg(quint64(info.st_dev)).arg(quint64(info.st_ino))));
+    return QStringLiteral("timers-%1-%2-%3").arg(::geteuid()).arg(quint64(info.st_dev)).arg(quint64(info.st_ino));
 }
 
-bool RaiseServer::AskToRaise(const QByteArray &folder)
+bool RaiseServer::AskToRaise(const QByteArray &folder, int wait)
 {
-    sockaddr_un address;
-    if (!AddressOf(DoorOf(folder), address))
+    const QString door = DoorOf(folder);
+    if (door.isEmpty())
         return false;
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
+    const QDeadlineTimer deadline(wait);
+    const auto left = [&deadline] { return int(deadline.remainingTime()); };
+    QLocalSocket socket;
+    socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
+    socket.connectToServer(door);
+    if (!socket.waitForConnected(left()) || !IsOurs(socket))
         return false;
-    char answer[DoneLength];
-    const bool raised = ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0
-        && ::send(fd, Request, RequestLength, MSG_NOSIGNAL) == ssize_t(RequestLength)
-        && ReadAll(fd, answer, DoneLength, AnswerTime) && std::memcmp(answer, Done, DoneLength) == 0;
-    ::close(fd);
-    return raised;
+    socket.write(Request, RequestLength);
+    if (!socket.waitForBytesWritten(left()))
+        return false;
+    while (socket.bytesAvailable() < DoneLength && socket.waitForReadyRead(left())) { }
+    return socket.read(DoneLength) == Done;
 }
 
-void RaiseServer::Answer()
+void RaiseServer::Take(QLocalSocket *client)
 {
-    int client = -1;
-    while ((client = ::accept4(m_fd, nullptr, nullptr, SOCK_CLOEXEC)) >= 0) {
-        // The request is short and comes at once; a client that sends
-        // something else, or nothing in time, gets no answer.
-        char request[RequestLength];
-        if (ReadAll(client, request, RequestLength, RequestTime) && std::memcmp(request, Request, RequestLength) == 0) {
-            m_raise();
-            (void)::send(client, Done, DoneLength, MSG_NOSIGNAL);
-        }
-        ::close(client);
+    connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
+    const auto drop = [client] {
+        client->abort();
+        client->deleteLater();
+    };
+    if (!IsOurs(*client)) {
+        drop();
+        return;
     }
+    QTimer::singleShot(RequestTime, client, drop);
+    connect(client, &QLocalSocket::readyRead, client, [this, client, drop] {
+        if (client->bytesAvailable() < RequestLength)
+            return;
+        if (client->read(RequestLength) != Request) {
+            drop();
+            return;
+        }
+        m_raise();
+        client->write(Done, DoneLength);
+        client->disconnectFromServer();
+    });
 }

@@ -1,16 +1,55 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/raiseserver.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 
 #include <atomic>
-#include <thread>
+#include <memory>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+constexpr uid_t Nobody = 65534;
+
+// The whole process takes nobody's effective user while it lives; the
+// kernel records a socket's user at its connect or listen.
+class AsNobody
+{
+public:
+    AsNobody() { m_taken = ::setegid(Nobody) == 0 && ::seteuid(Nobody) == 0; }
+    ~AsNobody()
+    {
+        if (::seteuid(0) != 0 || ::setegid(0) != 0)
+            qFatal("root's user could not be taken back");
+    }
+    bool Taken() const { return m_taken; }
+
+private:
+    bool m_taken = false;
+};
+
+// Runs body with the environment variable name set to value, or unset.
+void WithEnvironment(const char *name, const QByteArray &value, const std::function<void()> &body)
+{
+    const QByteArray saved = qgetenv(name);
+    const bool had = qEnvironmentVariableIsSet(name);
+    value.isNull() ? qunsetenv(name) : qputenv(name, value);
+    body();
+    had ? qputenv(name, saved) : qunsetenv(name);
+}
+
+} // namespace
 
 class RaiseServerTest : public QObject
 {
@@ -20,9 +59,14 @@ private slots:
     void init();
 
     void requestRaises();
-    void otherTextIsIgnored();
+    void otherTextIsDropped();
     void noProgramNoRaise();
-    void doorIsTheUsersAlone();
+    void anyRuntimeFolder_data();
+    void anyRuntimeFolder();
+    void anotherUsersClientIsNotAnswered();
+    void anotherUsersProgramIsNotBelieved();
+    void silentClientsDoNotStopTheWindow();
+    void stoppedProgramIsGivenUpOn();
 
 private:
     // AskToRaise waits for its answer without an event loop, so the server
@@ -43,12 +87,13 @@ bool RaiseServerTest::AskFromAnotherThread()
 {
     std::atomic<bool> raised = false;
     std::atomic<bool> done = false;
-    std::thread asker([&] {
+    const std::unique_ptr<QThread> asker(QThread::create([&] {
         raised = RaiseServer::AskToRaise(m_folder);
         done = true;
-    });
+    }));
+    asker->start();
     const bool answered = QTest::qWaitFor([&] { return done.load(); }, 5000);
-    asker.join();
+    asker->wait();
     return answered && raised;
 }
 
@@ -56,21 +101,26 @@ void RaiseServerTest::requestRaises()
 {
     int raises = 0;
     const RaiseServer server(m_folder, [&raises] { ++raises; });
+    QCOMPARE(server.Problem(), QString());
     QVERIFY(AskFromAnotherThread());
     QCOMPARE(raises, 1);
+    // A second server for the same folder cannot have its door, and says so.
+    const RaiseServer second(m_folder, [] {});
+    QVERIFY(second.Problem().startsWith("No door for a second start could be made ("));
 }
 
-void RaiseServerTest::otherTextIsIgnored()
+void RaiseServerTest::otherTextIsDropped()
 {
     int raises = 0;
     const RaiseServer server(m_folder, [&raises] { ++raises; });
     QLocalSocket socket;
-    socket.connectToServer(QFile::decodeName(RaiseServer::DoorOf(m_folder)));
+    socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
+    socket.connectToServer(RaiseServer::DoorOf(m_folder));
     QVERIFY(socket.waitForConnected(2000));
     socket.write("quit!\n");
     QVERIFY(socket.waitForBytesWritten(2000));
     QTRY_COMPARE(socket.state(), QLocalSocket::UnconnectedState);
-    QCOMPARE(socket.readAll(), QByteArray());
+    QCOMPARE(socket.bytesAvailable(), 0);
     QCOMPARE(raises, 0);
 }
 
@@ -79,14 +129,134 @@ void RaiseServerTest::noProgramNoRaise()
     QVERIFY(!RaiseServer::AskToRaise(m_folder));
 }
 
-void RaiseServerTest::doorIsTheUsersAlone()
+void RaiseServerTest::anyRuntimeFolder_data()
 {
-    const RaiseServer server(m_folder, [] {});
-    struct stat info = {};
-    QVERIFY(stat(RaiseServer::DoorOf(m_folder).constData(), &info) == 0);
-    QVERIFY(S_ISSOCK(info.st_mode));
-    QCOMPARE(info.st_mode & 0777, mode_t(0600));
-    QCOMPARE(info.st_uid, geteuid());
+    // The door is in no folder: not even one that Qt refuses, or whose path
+    // is too long for a socket's name, keeps it from being made.
+    QTest::addColumn<bool>("fallback");
+    QTest::newRow("another user's folder at the fallback path") << true;
+    QTest::newRow("a runtime folder path of 200 characters") << false;
+}
+
+void RaiseServerTest::anyRuntimeFolder()
+{
+    QFETCH(bool, fallback);
+    QTemporaryDir tmp;
+    QByteArray runtime;
+    if (fallback) {
+        const QString taken = QDir(tmp.path()).filePath("runtime-" + qEnvironmentVariable("USER", "root"));
+        QVERIFY(QDir().mkdir(taken));
+        QVERIFY(::chmod(QFile::encodeName(taken).constData(), 0777) == 0);
+        if (geteuid() == 0)
+            QVERIFY(::chown(QFile::encodeName(taken).constData(), Nobody, Nobody) == 0);
+    } else {
+        runtime = QFile::encodeName(tmp.path()) + '/';
+        runtime += QByteArray(200 - runtime.size(), 'r');
+        QVERIFY(QDir().mkpath(QFile::decodeName(runtime)));
+        QVERIFY(::chmod(runtime.constData(), 0700) == 0);
+    }
+    WithEnvironment("TMPDIR", QFile::encodeName(tmp.path()), [&] {
+        WithEnvironment("XDG_RUNTIME_DIR", runtime, [&] {
+            int raises = 0;
+            const RaiseServer server(m_folder, [&raises] { ++raises; });
+            QCOMPARE(server.Problem(), QString());
+            QVERIFY(AskFromAnotherThread());
+            QCOMPARE(raises, 1);
+        });
+    });
+}
+
+void RaiseServerTest::anotherUsersClientIsNotAnswered()
+{
+    if (geteuid() != 0)
+        QSKIP("only root can be another user for a while");
+    int raises = 0;
+    const RaiseServer server(m_folder, [&raises] { ++raises; });
+    QLocalSocket socket;
+    socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
+    {
+        const AsNobody nobody;
+        QVERIFY(nobody.Taken());
+        socket.connectToServer(RaiseServer::DoorOf(m_folder).replace("timers-65534-", "timers-0-"));
+    }
+    QVERIFY2(socket.waitForConnected(2000), qPrintable(socket.errorString()));
+    socket.write("raise\n");
+    QTRY_COMPARE(socket.state(), QLocalSocket::UnconnectedState);
+    QCOMPARE(socket.bytesAvailable(), 0);
+    QCOMPARE(raises, 0);
+}
+
+void RaiseServerTest::anotherUsersProgramIsNotBelieved()
+{
+    if (geteuid() != 0)
+        QSKIP("only root can be another user for a while");
+    // Another user's program at the name of root's door, whatever it answers.
+    QLocalServer impostor;
+    impostor.setSocketOptions(QLocalServer::AbstractNamespaceOption);
+    {
+        const AsNobody nobody;
+        QVERIFY(nobody.Taken());
+        QVERIFY(impostor.listen(RaiseServer::DoorOf(m_folder).replace("timers-65534-", "timers-0-")));
+    }
+    int asked = 0;
+    connect(&impostor, &QLocalServer::newConnection, &impostor, [&impostor, &asked] {
+        while (QLocalSocket *client = impostor.nextPendingConnection()) {
+            client->write("raised\n");
+            ++asked;
+        }
+    });
+    QVERIFY(!AskFromAnotherThread());
+    QCOMPARE(asked, 1);
+}
+
+void RaiseServerTest::silentClientsDoNotStopTheWindow()
+{
+    int raises = 0;
+    const RaiseServer server(m_folder, [&raises] { ++raises; });
+    std::vector<std::unique_ptr<QLocalSocket>> silent;
+    for (int i = 0; i < 200; ++i) {
+        silent.push_back(std::make_unique<QLocalSocket>());
+        silent.back()->setSocketOptions(QLocalSocket::AbstractNamespaceOption);
+        silent.back()->connectToServer(RaiseServer::DoorOf(m_folder));
+    }
+    // The clock's tick, every 100 ms, is never held up for long.
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = 0;
+    qint64 longest = 0;
+    QTimer tick;
+    connect(&tick, &QTimer::timeout, &tick, [&] {
+        longest = std::max(longest, clock.elapsed() - last);
+        last = clock.elapsed();
+    });
+    tick.start(100);
+    // A request among them is answered.
+    QVERIFY(AskFromAnotherThread());
+    QCOMPARE(raises, 1);
+    // Each is dropped after a second.
+    QTRY_VERIFY_WITH_TIMEOUT(std::all_of(silent.begin(), silent.end(),
+                                 [](const auto &s) { return s->state() == QLocalSocket::UnconnectedState; }),
+        5000);
+    QVERIFY2(longest < 1000, qPrintable(QStringLiteral("the tick waited %1 ms").arg(longest)));
+}
+
+void RaiseServerTest::stoppedProgramIsGivenUpOn()
+{
+    // A server whose event loop never runs, as a stopped program's, with
+    // its queue of connections full.
+    QLocalServer stopped;
+    stopped.setSocketOptions(QLocalServer::AbstractNamespaceOption);
+    QVERIFY(stopped.listen(RaiseServer::DoorOf(m_folder)));
+    std::vector<std::unique_ptr<QLocalSocket>> queued;
+    for (int i = 0; i < 100; ++i) {
+        queued.push_back(std::make_unique<QLocalSocket>());
+        queued.back()->setSocketOptions(QLocalSocket::AbstractNamespaceOption);
+        queued.back()->connectToServer(RaiseServer::DoorOf(m_folder));
+    }
+    QElapsedTimer waited;
+    waited.start();
+    QVERIFY(!RaiseServer::AskToRaise(m_folder, 2000));
+    QVERIFY2(waited.elapsed() < 3000, qPrintable(QStringLiteral("asked for %1 ms").arg(waited.elapsed())));
 }
 
 QTEST_GUILESS_MAIN(RaiseServerTest)

@@ -123,20 +123,24 @@ pid=$first
 wmctrl -i -c "$schedule"
 ended; check twice 0 yes
 
-# Where the first cannot be reached, the second is refused with a message box.
+# Where the first cannot answer, stopped, the second is refused with a message box within 2 s.
 start unreachable; shown
 first=$pid
-# Its door, named after the folder, is gone.
-rm "${XDG_RUNTIME_DIR:-/tmp/runtime-$(id -un)}/timers-$(stat -c %d-%i "$work/unreachable")"
+kill -s STOP "$first"
+asked=$(date +%s%N)
 (cd "$work/unreachable" && exec "$program") >"$work/second.log" 2>&1 &
 pid=$!
 pids+=($pid)
 wait_for 20 grep -q "^timers: Timers is already running in $work/unreachable (process $first, " "$work/second.log" \
     || fail "the second start was not refused by name"
+waited=$((($(date +%s%N) - asked) / 1000000))
+[ "$waited" -lt 5000 ] || fail "the second start waited $waited ms for a stopped first"
 wait_for 20 window_of Timers "$pid" || fail "the second start showed no message box"
 xdotool windowactivate --sync "$(window_of Timers "$pid")" key Return
 ended
 [ "$status" -eq 1 ] || fail "the refused start ended with status $status"
+echo "ok: a second start gave up on a stopped first after $waited ms"
+kill -s CONT "$first"
 pid=$first
 wmctrl -i -c "$(window_of Timers "$pid")"
 ended; check unreachable 0 no
