@@ -4,6 +4,7 @@
 #include "link/frmtcpclient.h"
 #include "ui/frmorvik.h"
 #include "ui/spinneraccessible.h"
+#include "widgets/lineeditaccessible.h"
 
 #include <QAccessibleWidget>
 
@@ -22,6 +23,7 @@ QAccessibleInterface *WindowRole(const QString &className, QObject *object)
 
 void InstallAccessibility()
 {
+    LineEditAccessible::Install();
     SpinnerAccessible::Install();
     QAccessible::installFactory(WindowRole);
 }

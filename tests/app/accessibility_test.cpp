@@ -1,0 +1,232 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/accessibility.h"
+#include "link/frmtcpclient.h"
+#include "ui/chanrow.h"
+#include "ui/frmorvik.h"
+#include "ui/timebox.h"
+
+#include "support/inifixture.h"
+#include "support/loopback.h"
+
+#include <QAccessible>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
+namespace {
+
+// Fails the whole test when a request does not come back: a hung request
+// would otherwise hang the test.
+class Watchdog
+{
+public:
+    Watchdog()
+        : m_thread([this] {
+            for (int tenths = 0; !m_done; ++tenths) {
+                if (tenths == 100) {
+                    std::fprintf(stderr, "FAIL: an accessibility request did not come back in 10 s\n");
+                    std::_Exit(1);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+        })
+    { }
+    ~Watchdog()
+    {
+        m_done = true;
+        m_thread.join();
+    }
+
+private:
+    std::atomic<bool> m_done = false;
+    std::thread m_thread;
+};
+
+} // namespace
+
+class AccessibilityTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void everyTextRequestIsAnswered_data();
+    void everyTextRequestIsAnswered();
+    void textAroundAnOffset_data();
+    void textAroundAnOffset();
+    void readOnlyBoxesTakeNoText();
+
+private:
+    QLineEdit *Box(const QString &which) const;
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<FrmOrvik> m_window;
+};
+
+void AccessibilityTest::initTestCase()
+{
+    InstallAccessibility();
+    // Qt answers only while some assistive technology is said to listen.
+    QAccessible::setActive(true);
+}
+
+void AccessibilityTest::init()
+{
+    QVERIFY(IniFixture::Write(m_dir.path(),
+        IniFixture::Text({{1, "\"Drie\",390,480,1080,1380,0,30,70"}, {2, "\"Porch lamp. Garden, back!\",0,0,0,0,1,0,0"}})));
+    m_window = std::make_unique<FrmOrvik>([] { return ClockTime{12, 0, 0}; }, m_dir.path(), LoopbackEndpoints());
+    QVERIFY(m_window->Load().isEmpty());
+}
+
+void AccessibilityTest::cleanup()
+{
+    m_window.reset();
+}
+
+QLineEdit *AccessibilityTest::Box(const QString &which) const
+{
+    if (which == "description")
+        return m_window->Row(1).TbxName;
+    if (which == "long description")
+        return m_window->Row(2).TbxName;
+    if (which == "time")
+        return m_window->Row(1).TbxAan1;
+    if (which == "empty description") {
+        m_window->Row(3).TbxName->clear();
+        return m_window->Row(3).TbxName;
+    }
+    // The clock's box, and the link window's error box.
+    const auto boxes = (which == "clock" ? static_cast<QWidget *>(m_window.get()) : m_window->LinkWindow())
+                           ->findChildren<QLineEdit *>(Qt::FindDirectChildrenOnly);
+    return boxes.isEmpty() ? nullptr : boxes.constFirst();
+}
+
+void AccessibilityTest::everyTextRequestIsAnswered_data()
+{
+    QTest::addColumn<QString>("box");
+    for (const char *box : {"description", "long description", "empty description", "time", "clock", "link window"})
+        QTest::newRow(box) << box;
+}
+
+void AccessibilityTest::everyTextRequestIsAnswered()
+{
+    QFETCH(QString, box);
+    QLineEdit *edit = Box(box);
+    QVERIFY(edit);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(edit);
+    QVERIFY(accessible);
+    QAccessibleTextInterface *text = accessible->textInterface();
+    QVERIFY(text);
+    const int length = text->characterCount();
+    QCOMPARE(length, edit->text().size());
+
+    const Watchdog watchdog;
+    for (const QAccessible::TextBoundaryType boundary :
+        {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+            QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary}) {
+        for (int caret : {0, length}) {
+            edit->setCursorPosition(caret);
+            for (int offset = -2; offset <= length + 1; ++offset) {
+                for (const auto ask : {&QAccessibleTextInterface::textBeforeOffset,
+                         &QAccessibleTextInterface::textAtOffset, &QAccessibleTextInterface::textAfterOffset}) {
+                    int start = -3;
+                    int end = -3;
+                    const QString part = (text->*ask)(offset, boundary, &start, &end);
+                    // What is answered is where it is said to be.
+                    const QString where = QStringLiteral("%1 at %2, boundary %3: [%4, %5) \"%6\"")
+                                              .arg(box)
+                                              .arg(offset)
+                                              .arg(int(boundary))
+                                              .arg(start)
+                                              .arg(end)
+                                              .arg(part);
+                    QVERIFY2(part.isEmpty() || (start >= 0 && start <= end && end <= length), qPrintable(where));
+                    QVERIFY2(part.isEmpty() || part == edit->text().mid(start, end - start), qPrintable(where));
+                }
+            }
+        }
+    }
+    // The selection and the caret.
+    if (length > 1) {
+        edit->setSelection(1, 1);
+        int start = -3;
+        int end = -3;
+        text->selection(0, &start, &end);
+        QCOMPARE(text->selectionCount(), 1);
+        QCOMPARE(std::make_pair(start, end), std::make_pair(1, 2));
+    }
+    text->setCursorPosition(length);
+    QCOMPARE(text->cursorPosition(), length);
+}
+
+void AccessibilityTest::textAroundAnOffset_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("boundary");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("at");
+    QTest::addColumn<QString>("after");
+    // "Drie"; "06 : 30"; the end of a text is where the caret stands after typing.
+    const int word = QAccessible::WordBoundary;
+    QTest::newRow("a word's end, at the text's end") << "description" << word << 4 << "Drie" << "" << "";
+    QTest::newRow("a word's start") << "description" << word << 0 << "" << "Drie" << "";
+    QTest::newRow("the time's last word, at its end") << "time" << word << 7 << "30" << "" << "";
+    QTest::newRow("the time's middle") << "time" << word << 3 << " " << ":" << " ";
+    QTest::newRow("the line at the end is the whole text")
+        << "time" << int(QAccessible::LineBoundary) << 7 << "" << "06 : 30" << "";
+    QTest::newRow("the line at the start") << "description" << int(QAccessible::LineBoundary) << 0 << "" << "Drie"
+                                           << "";
+    QTest::newRow("the last character") << "description" << int(QAccessible::CharBoundary) << 3 << "i" << "e" << "";
+    QTest::newRow("past the last character")
+        << "description" << int(QAccessible::CharBoundary) << 4 << "e" << "" << "";
+    QTest::newRow("a sentence") << "long description" << int(QAccessible::SentenceBoundary) << 13 << "Porch lamp. "
+                                << "Garden, back!" << "";
+}
+
+void AccessibilityTest::textAroundAnOffset()
+{
+    QFETCH(QString, box);
+    QFETCH(int, boundary);
+    QFETCH(int, offset);
+    QFETCH(QString, before);
+    QFETCH(QString, at);
+    QFETCH(QString, after);
+    QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(Box(box))->textInterface();
+    const auto type = QAccessible::TextBoundaryType(boundary);
+    int start = 0;
+    int end = 0;
+    const Watchdog watchdog;
+    QCOMPARE(text->textBeforeOffset(offset, type, &start, &end), before);
+    QCOMPARE(text->textAtOffset(offset, type, &start, &end), at);
+    QCOMPARE(text->textAfterOffset(offset, type, &start, &end), after);
+}
+
+void AccessibilityTest::readOnlyBoxesTakeNoText()
+{
+    QLineEdit *clock = Box(QStringLiteral("clock"));
+    const QString shown = clock->text();
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(clock);
+    QVERIFY(accessible->state().readOnly);
+    QVERIFY(!accessible->state().editable);
+    accessible->setText(QAccessible::Value, QStringLiteral("hello"));
+    if (QAccessibleEditableTextInterface *editable = accessible->editableTextInterface())
+        editable->insertText(0, QStringLiteral("hello"));
+    QCOMPARE(clock->text(), shown);
+
+    QAccessibleInterface *description = QAccessible::queryAccessibleInterface(Box(QStringLiteral("description")));
+    QVERIFY(description->state().editable);
+    QCOMPARE(description->text(QAccessible::Value), QStringLiteral("Drie"));
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"
