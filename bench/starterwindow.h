@@ -19,7 +19,7 @@ public:
         const QString file = m_dir.filePath(QStringLiteral("Timers.Ini"));
         if (!QFile::copy(QStringLiteral(TIMERS_EXAMPLES_DIR "/Timers.Ini"), file))
             return;
-        m_window = std::make_unique<FrmOrvik>(std::move(clock), m_dir.path(), LinkEndpoints{});
+        m_window = std::make_unique<FrmOrvik>(std::move(clock), IniFile(m_dir.path()), LinkEndpoints{});
         if (!m_window->Load().isEmpty()) {
             m_window.reset();
             return;

@@ -67,6 +67,11 @@ void Endings::ReportSaveError(bool unattended) const
         m_report(m_window.SaveError(), unattended);
 }
 
+// Run from exit(), which Qt calls when the display goes: the stack is not
+// unwound, so the window, its widgets and the application still stand, but
+// the statics made after this was registered are gone. The save reads only
+// the boxes' texts and writes through POSIX calls, and the report goes to
+// standard error alone: none of Qt's statics is touched.
 void Endings::SaveAtExit()
 {
     // Only while the window shows: before, it is not loaded; after, its close has saved.

@@ -40,11 +40,9 @@ QString HolderOf(const struct stat &info)
 
 } // namespace
 
-FolderClaim::FolderClaim(const QString &folder)
+FolderClaim::FolderClaim(const IniFile &file, const QByteArray &target)
 {
-    const IniFile file(folder);
-    Claim(QFile::encodeName(folder), file.Folder());
-    const QByteArray target = file.TargetFolder();
+    Claim(file.FolderName(), file.Folder());
     if (!m_refused && m_fds[0] >= 0) {
         struct stat claimed = {};
         struct stat other = {};

@@ -5,6 +5,8 @@
 
 #include <array>
 
+class IniFile;
+
 // This process's claim on a folder, so that one program at a time keeps the
 // "Timers.Ini" in it. The claim is a lock on the folder itself: it needs no
 // write access, leaves nothing behind, and goes with its process however
@@ -15,7 +17,8 @@
 class FolderClaim
 {
 public:
-    explicit FolderClaim(const QString &folder);
+    // Claims file's folder and target, the folder of the file it leads to.
+    FolderClaim(const IniFile &file, const QByteArray &target);
     ~FolderClaim();
     FolderClaim(const FolderClaim &) = delete;
     FolderClaim &operator=(const FolderClaim &) = delete;

@@ -41,9 +41,10 @@ void BringToFront(QWidget &shown)
 
 int RunProgram(Clock clock, const QString &folder, const LinkEndpoints &endpoints, const FatalReport &report)
 {
-    const FolderClaim claim(folder);
     const IniFile file(folder);
+    // The folder of the file that the links at Timers.Ini lead to.
     const QByteArray target = file.TargetFolder();
+    const FolderClaim claim(file, target);
     if (claim.Refused() && RaiseServer::AskToRaise(target)) {
         std::fprintf(stderr, "timers: Timers is already running in %s (%s); its windows are brought to the front.\n",
             qPrintable(claim.RefusedFolder()), qPrintable(claim.Holder()));
@@ -65,7 +66,7 @@ int RunProgram(Clock clock, const QString &folder, const LinkEndpoints &endpoint
     // program once the load is done.
     SignalWatcher watcher;
     // Start-up in its order: the rows, the file, the tick, the link window.
-    FrmOrvik window(std::move(clock), folder, endpoints);
+    FrmOrvik window(std::move(clock), file, endpoints);
     const Endings endings(window, watcher, report);
     const QString failure = window.Load();
     watcher.Start();

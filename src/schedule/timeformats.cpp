@@ -16,8 +16,8 @@ std::string ClockText(int hour, int minute, int second)
 
 namespace {
 
-// The digits at text's start, at most most of them; how many were taken
-// goes to count.
+// The digits at text's start, up to one more than most, so that the caller
+// sees too many; how many were taken goes to count.
 int TakeDigits(std::string_view &text, std::size_t most, std::size_t &count)
 {
     int n = 0;
@@ -34,10 +34,10 @@ void SkipSpaces(std::string_view &text)
         text.remove_prefix(1);
 }
 
-TypedTime TimeOrIncomplete(int hours, int minutes)
+TypedTime TimeOrIntermediate(int hours, int minutes)
 {
     if (hours > 23 || minutes > 59)
-        return {TypedTime::Incomplete};
+        return {TypedTime::Intermediate};
     return {TypedTime::Time, static_cast<std::int16_t>(hours * 60 + minutes)};
 }
 
@@ -54,8 +54,8 @@ TypedTime ReadTypedTime(std::string_view text)
     if (text.empty()) {
         // Three or four digits are hours and minutes; fewer may still become them.
         if (count < 3)
-            return {TypedTime::Incomplete};
-        return TimeOrIncomplete(first / 100, first % 100);
+            return {TypedTime::Intermediate};
+        return TimeOrIntermediate(first / 100, first % 100);
     }
     if ((text.front() != ':' && text.front() != '.') || count == 0 || count > 2)
         return {TypedTime::Invalid};
@@ -65,5 +65,5 @@ TypedTime ReadTypedTime(std::string_view text)
     SkipSpaces(text);
     if (count > 2 || !text.empty())
         return {TypedTime::Invalid};
-    return count < 2 ? TypedTime{TypedTime::Incomplete} : TimeOrIncomplete(first, minutes);
+    return count < 2 ? TypedTime{TypedTime::Intermediate} : TimeOrIntermediate(first, minutes);
 }

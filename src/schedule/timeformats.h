@@ -11,11 +11,12 @@ std::string TijdvandeDag(std::int16_t ValMin);
 // The time box text: (7, 5, 9) gives "07:05:09".
 std::string ClockText(int hour, int minute, int second);
 
-// What a time box's text comes to: something no time can be made of, a text
-// that may still become one (or names none, as "25:00" or ""), or a time.
+// What a time box's text comes to, as QValidator's states name it: something
+// no time can be made of, a text that may be typed on but is no time (as
+// "7:3", "25:00" or ""), or a time.
 struct TypedTime
 {
-    enum Kind { Invalid, Incomplete, Time };
+    enum Kind { Invalid, Intermediate, Time };
     Kind kind = Invalid;
     // The minute of day of a Time.
     std::int16_t minute = 0;

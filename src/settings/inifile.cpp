@@ -17,8 +17,9 @@
 #include <string>
 #include <utility>
 #include <sys/stat.h>
-#include <sys/xattr.h>
 #include <unistd.h>
+
+#include <attr/libattr.h>
 
 namespace {
 
@@ -170,43 +171,12 @@ std::pair<int, QString> ReadOnlyReason(const QByteArray &name, const struct stat
     return {};
 }
 
-// The access ACL as the kernel keeps it in an extended attribute: a
-// version, then entries of a tag, permissions and an id.
-constexpr char AccessAclName[] = "system.posix_acl_access";
-constexpr quint16 AclGroupObject = 0x04;
-constexpr quint16 AclMask = 0x10;
-
-// What the owning group may do under acl, or -1 when acl holds no mask, so
-// that the mode's group bits already tell.
-int AclGroupPermissions(const QByteArray &acl)
+// What attr_copy_file copies: every extended attribute, the ACL among them,
+// but those the system's xattr.conf says no copy may take. Its default
+// leaves out the ACL as well, for cp to copy through libacl.
+int CopiedAttribute(const char *name, error_context *context)
 {
-    int group = 0;
-    int mask = -1;
-    for (qsizetype at = 4; at + 8 <= acl.size(); at += 8) {
-        quint16 tag = 0;
-        quint16 permissions = 0;
-        std::memcpy(&tag, acl.constData() + at, 2);
-        std::memcpy(&permissions, acl.constData() + at + 2, 2);
-        if (tag == AclGroupObject)
-            group = permissions & 07;
-        else if (tag == AclMask)
-            mask = permissions & 07;
-    }
-    return mask < 0 ? -1 : group & mask;
-}
-
-QByteArray AttributeOf(const QByteArray &file, const char *key)
-{
-    for (;;) {
-        const ssize_t size = ::getxattr(file.constData(), key, nullptr, 0);
-        if (size < 0)
-            return {};
-        QByteArray value(size, '\0');
-        if (const ssize_t n = ::getxattr(file.constData(), key, value.data(), std::size_t(size)); n >= 0)
-            return value.left(n);
-        if (errno != ERANGE)
-            return {};
-    }
+    return attr_copy_action(name, context) != ATTR_ACTION_SKIP;
 }
 
 // The new file, "Timers.Ini.XXXXXX" beside target until it is written whole
@@ -236,29 +206,15 @@ public:
     bool IsOpen() const { return m_fd >= 0; }
 
     // The previous file's owner, group, mode and extended attributes, its
-    // ACL among them, as "cp --preserve=all" keeps them. An owner the
-    // process may not give is left as it is. Where the ACL cannot be kept,
-    // the group keeps only what its own entry allowed: the mode copied from
-    // a file with an ACL holds the mask in the group's bits, which may
-    // allow more.
-    void TakeAttributes(const QByteArray &previousName, const struct stat &previous)
+    // ACL among them, as "cp --preserve=all" keeps them; false where the
+    // attributes could not all be copied. An owner the process may not give
+    // is left as it is.
+    bool TakeAttributes(const QByteArray &previousName, const struct stat &previous)
     {
         if (::fchown(m_fd, previous.st_uid, previous.st_gid) != 0)
             (void)::fchown(m_fd, geteuid(), previous.st_gid);
         ::fchmod(m_fd, previous.st_mode & 07777);
-
-        const ssize_t size = ::listxattr(previousName.constData(), nullptr, 0);
-        QByteArray keys(std::max<ssize_t>(size, 0), '\0');
-        const ssize_t n = size > 0 ? ::listxattr(previousName.constData(), keys.data(), std::size_t(size)) : 0;
-        for (const QByteArray &key : keys.left(std::max<ssize_t>(n, 0)).split('\0')) {
-            if (key.isEmpty())
-                continue;
-            const QByteArray value = AttributeOf(previousName, key.constData());
-            const bool kept = ::fsetxattr(m_fd, key.constData(), value.constData(), std::size_t(value.size()), 0) == 0;
-            if (!kept && key == AccessAclName)
-                if (const int group = AclGroupPermissions(value); group >= 0)
-                    ::fchmod(m_fd, (previous.st_mode & 07707) | mode_t(group << 3));
-        }
+        return ::attr_copy_file(previousName.constData(), m_name.constData(), CopiedAttribute, nullptr) == 0;
     }
 
     // The mode a file made by open gets: mkostemp's 0600 leaves out what
@@ -322,6 +278,11 @@ QString IniFile::Path() const
 QString IniFile::Folder() const
 {
     return m_folder.isEmpty() ? QStringLiteral("a folder whose path is too long to name") : m_folder;
+}
+
+QByteArray IniFile::FolderName() const
+{
+    return FolderOf(m_name);
 }
 
 bool IniFile::Missing() const
@@ -421,9 +382,10 @@ std::optional<QString> IniFile::Save(const SettingsRecords &records) const
             return WritingReport(number, Path(), why);
 
     NewFile file(target.name);
-    if (file.IsOpen() && replaces)
-        file.TakeAttributes(target.name, previous);
-    else if (file.IsOpen())
+    if (file.IsOpen() && replaces && !file.TakeAttributes(target.name, previous))
+        return WritingReport(ErrorPathAccess, Path(),
+            QStringLiteral("its extended attributes or ACL could not be kept (%1)").arg(qt_error_string(errno)));
+    if (file.IsOpen() && !replaces)
         file.TakeCreationMode();
     if (file.IsOpen() && file.Write(WriteSettings(records)) && file.PutInPlace())
         return std::nullopt;

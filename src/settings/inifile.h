@@ -25,6 +25,8 @@ public:
     // The full paths of the file and its folder where they can be known, for reports.
     QString Path() const;
     QString Folder() const;
+    // The folder as the file is opened in it: by the name it was given.
+    QByteArray FolderName() const;
 
     // There is no file of that name.
     bool Missing() const;

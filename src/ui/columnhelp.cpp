@@ -22,8 +22,6 @@ QString LightHelp(const char *what)
         .arg(QLatin1String(what));
 }
 
-} // namespace
-
 QString ColumnHelp(Column column)
 {
     switch (column) {
@@ -61,8 +59,6 @@ QString ColumnHelp(Column column)
     }
     return {};
 }
-
-namespace {
 
 // As rich text a tooltip wraps its lines, where plain text runs off the screen.
 QString ToolTipOf(const QString &help)

@@ -24,8 +24,6 @@ enum class Column {
     NuAan,
 };
 
-QString ColumnHelp(Column column);
-
 // help as the tooltip of widget and as what a screen reader reads as its
 // description; by default the help of its column.
 void Explain(QWidget *widget, const QString &help);

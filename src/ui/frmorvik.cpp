@@ -48,10 +48,10 @@ constexpr int ClientHeight = 9765 + 120;
 
 } // namespace
 
-FrmOrvik::FrmOrvik(Clock clock, const QString &folder, const LinkEndpoints &endpoints, QWidget *parent)
+FrmOrvik::FrmOrvik(Clock clock, IniFile file, const LinkEndpoints &endpoints, QWidget *parent)
     : QWidget(parent)
     , m_clock(std::move(clock))
-    , m_iniFile(folder)
+    , m_iniFile(std::move(file))
     , m_endpoints(endpoints)
 {
     setFont(ArialFont(8.25));

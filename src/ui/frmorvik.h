@@ -18,26 +18,12 @@ class QLineEdit;
 class QScrollArea;
 class QTimer;
 
-// The schedule window, the program's main window.
-//
-// How the program is built, bottom up; each folder of src/ includes only
-// from the folders below it:
-//
-//   app/       main and the wiring: start-up in order, every way the
-//              program ends (Endings: close, signals, the session, a lost
-//              display), one program a folder and a second start that
-//              raises the first, the caret's rest
-//   ui/        this window and its sixteen ChanRows with their TimeBoxes
-//              and Spinners
-//   link/      the link window FrmTcpClient, its LinkSocket, the message
-//   widgets/   what both windows are made of: twips, the font, text boxes
-//   settings/  "Timers.Ini": the codec (plain C++) and the file (Qt Core)
-//   schedule/  the channel table, the formatters, the push rules, the
-//              tick's rules and the code page (plain C++)
+// The schedule window, the program's main window; how the program's folders
+// build on each other is told in docs/development.md.
 //
 // This window owns the channel table and shows it as sixteen ChanRows,
 // built by the constructor, which write mode and time changes straight into
-// the table. Load() reads "Timers.Ini" from the given folder, starts
+// the table. Load() reads the given "Timers.Ini", starts
 // TimerUpdate and shows the link window, its child; the close writes the
 // file back and unloads the link window. TimerUpdate drives the
 // once-a-second tick: it reads the injected clock, shows the time, sets
@@ -56,7 +42,7 @@ class FrmOrvik : public QWidget
     Q_OBJECT
 
 public:
-    FrmOrvik(Clock clock, const QString &folder, const LinkEndpoints &endpoints, QWidget *parent = nullptr);
+    FrmOrvik(Clock clock, IniFile file, const LinkEndpoints &endpoints, QWidget *parent = nullptr);
 
     // The rest of the start-up: reads the file onto the rows, starts the
     // tick and shows the link window. Returns the report of a failed read,

@@ -21,7 +21,7 @@ public:
         switch (ReadTypedTime(input.toStdString()).kind) {
         case TypedTime::Invalid:
             return Invalid;
-        case TypedTime::Incomplete:
+        case TypedTime::Intermediate:
             return Intermediate;
         case TypedTime::Time:
             break;

@@ -83,7 +83,7 @@ void AccessibilityTest::init()
 {
     QVERIFY(IniFixture::Write(m_dir.path(),
         IniFixture::Text({{1, "\"Drie\",390,480,1080,1380,0,30,70"}, {2, "\"Porch lamp. Garden, back!\",0,0,0,0,1,0,0"}})));
-    m_window = std::make_unique<FrmOrvik>([] { return ClockTime{12, 0, 0}; }, m_dir.path(), LoopbackEndpoints());
+    m_window = std::make_unique<FrmOrvik>([] { return ClockTime{12, 0, 0}; }, IniFile(m_dir.path()), LoopbackEndpoints());
     QVERIFY(m_window->Load().isEmpty());
 }
 

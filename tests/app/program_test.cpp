@@ -27,6 +27,13 @@
 
 namespace {
 
+// A folder claimed as a program claims it.
+FolderClaim ClaimOf(const QString &folder)
+{
+    const IniFile file(folder);
+    return FolderClaim(file, file.TargetFolder());
+}
+
 ClockTime Noon()
 {
     return {12, 0, 0};
@@ -370,7 +377,7 @@ void ProgramTest::secondStartIsRefused()
     QVERIFY(leftover.open(QIODevice::WriteOnly));
     {
         // As a first program holds it; its save may be under way.
-        const FolderClaim first(m_dir->path());
+        const FolderClaim first = ClaimOf(m_dir->path());
         QVERIFY(!first.Refused());
         QCOMPARE(RunProgram(Noon, m_dir->path(), LoopbackEndpoints(), m_report), 1);
         QCOMPARE(m_reports.size(), 1);
@@ -399,7 +406,7 @@ void ProgramTest::linkedFileIsClaimedInItsFolder()
     QVERIFY(dir.mkdir(QStringLiteral("a")) && dir.mkdir(QStringLiteral("b")));
     QVERIFY(IniFixture::Write(dir.filePath(QStringLiteral("a")), IniFixture::Text()));
     QVERIFY(QFile::link(QStringLiteral("../a/Timers.Ini"), IniFixture::PathIn(dir.filePath(QStringLiteral("b")))));
-    const FolderClaim first(dir.filePath(QStringLiteral("a")));
+    const FolderClaim first = ClaimOf(dir.filePath(QStringLiteral("a")));
     QVERIFY(!first.Refused());
     QCOMPARE(RunProgram(Noon, dir.filePath(QStringLiteral("b")), LoopbackEndpoints(), m_report), 1);
     QCOMPARE(m_reports.size(), 1);
@@ -413,7 +420,7 @@ void ProgramTest::unclaimableFolderIsSaid()
     // A folder that may be entered and written but not read cannot be opened for its lock.
     AsUser(m_dir->path(), [this] {
         QVERIFY(QFile::setPermissions(m_dir->path(), QFile::WriteOwner | QFile::ExeOwner));
-        const FolderClaim claim(m_dir->path());
+        const FolderClaim claim = ClaimOf(m_dir->path());
         QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         QVERIFY(!claim.Refused());
         QCOMPARE(claim.Problem(),

@@ -122,7 +122,7 @@ void FormatsTest::readTypedTime()
     QFETCH(int, minute);
     const TypedTime typed = ReadTypedTime(text.toStdString());
     const TypedTime::Kind kind = minute >= 0 ? TypedTime::Time
-        : minute == -1                       ? TypedTime::Incomplete
+        : minute == -1                       ? TypedTime::Intermediate
                                              : TypedTime::Invalid;
     QCOMPARE(typed.kind, kind);
     if (kind == TypedTime::Time)

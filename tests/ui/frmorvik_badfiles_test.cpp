@@ -201,7 +201,7 @@ void FrmOrvikBadFilesTest::startUp()
     QTemporaryDir dir;
     QVERIFY(IniFixture::Write(dir.path(), file));
     const auto start = [&dir] {
-        auto window = std::make_unique<FrmOrvik>([] { return ClockTime{12, 0, 0}; }, dir.path(), LoopbackEndpoints());
+        auto window = std::make_unique<FrmOrvik>([] { return ClockTime{12, 0, 0}; }, IniFile(dir.path()), LoopbackEndpoints());
         return std::make_pair(std::move(window), window->Load());
     };
     auto [window, failure] = start();
@@ -233,7 +233,7 @@ void FrmOrvikBadFilesTest::longDescriptionIsSavedWhole()
     const QByteArray file = IniFixture::Text({{3, "\"" + QByteArray(100000, 'd') + "\",0,0,0,0,1,0,0"}});
     QVERIFY(IniFixture::Write(dir.path(), file));
     {
-        FrmOrvik window([] { return ClockTime{}; }, dir.path(), LoopbackEndpoints());
+        FrmOrvik window([] { return ClockTime{}; }, IniFile(dir.path()), LoopbackEndpoints());
         const QString failure = window.Load();
         QVERIFY(failure.isEmpty());
         window.close();
@@ -249,7 +249,7 @@ void FrmOrvikBadFilesTest::descriptionsStopAtTheirBound()
     const QByteArray file = IniFixture::Text(
         {{3, "\"" + QByteArray(IniFile::MaxDescriptions - 15 * 12 - 1, 'd') + "\",0,0,0,0,1,0,0"}});
     QVERIFY(IniFixture::Write(dir.path(), file));
-    FrmOrvik window([] { return ClockTime{}; }, dir.path(), LoopbackEndpoints());
+    FrmOrvik window([] { return ClockTime{}; }, IniFile(dir.path()), LoopbackEndpoints());
     QVERIFY(window.Load().isEmpty());
     QLineEdit *box = window.Row(7).TbxName;
     box->setFocus();
@@ -270,7 +270,7 @@ void FrmOrvikBadFilesTest::descriptionsStopAtTheirBound()
 
     window.close();
     QVERIFY(window.SaveError().isEmpty());
-    FrmOrvik again([] { return ClockTime{}; }, dir.path(), LoopbackEndpoints());
+    FrmOrvik again([] { return ClockTime{}; }, IniFile(dir.path()), LoopbackEndpoints());
     QVERIFY(again.Load().isEmpty());
     QCOMPARE(again.Row(7).TbxName->text(), QStringLiteral("Omschrijvingxy"));
 }
@@ -281,7 +281,7 @@ void FrmOrvikBadFilesTest::unreadableFile()
     AsUser(dir.path(), [&dir] {
         QVERIFY(IniFixture::Write(dir.path(), IniFixture::Text()));
         QVERIFY(QFile::setPermissions(IniFixture::PathIn(dir.path()), QFile::WriteOwner));
-        FrmOrvik window([] { return ClockTime{}; }, dir.path(), LoopbackEndpoints());
+        FrmOrvik window([] { return ClockTime{}; }, IniFile(dir.path()), LoopbackEndpoints());
         const QString failure = window.Load();
         QVERIFY2(failure.startsWith("Error 70, Permission denied"), qPrintable(failure));
         window.close();
@@ -302,7 +302,7 @@ void FrmOrvikBadFilesTest::leftoverTemporaryFileIsIgnored()
     leftover.close();
 
     {
-        FrmOrvik window([] { return ClockTime{}; }, dir.path(), LoopbackEndpoints());
+        FrmOrvik window([] { return ClockTime{}; }, IniFile(dir.path()), LoopbackEndpoints());
         const QString failure = window.Load();
         QVERIFY(failure.isEmpty());
         QCOMPARE(window.Row(1).TbxName->text(), QStringLiteral("Porch lamp"));
@@ -338,7 +338,7 @@ void FrmOrvikBadFilesTest::notAFile()
     const long peak = PeakKilobytes();
     {
         // Neither blocks on opening nor reads what it is not meant to.
-        FrmOrvik window([] { return ClockTime{}; }, dir.path(), LoopbackEndpoints());
+        FrmOrvik window([] { return ClockTime{}; }, IniFile(dir.path()), LoopbackEndpoints());
         const QString failure = window.Load();
         QCOMPARE(failure,
             QStringLiteral("Error 75, Path/File access error reading %1: %2").arg(IniFixture::PathIn(dir.path()), why));
@@ -369,7 +369,7 @@ void FrmOrvikBadFilesTest::anyFolderName()
 
     const ClockTime noon{12, 0, 0};
     {
-        FrmOrvik window([noon] { return noon; }, QStringLiteral("."), LoopbackEndpoints());
+        FrmOrvik window([noon] { return noon; }, IniFile(QStringLiteral(".")), LoopbackEndpoints());
         const QString failure = window.Load();
         QVERIFY(failure.contains("Timers.Ini"));
         if (overLong)
@@ -379,7 +379,7 @@ void FrmOrvikBadFilesTest::anyFolderName()
     const QByteArray file = IniFixture::Text({{1, "\"Porch lamp\",420,480,1080,1380,0,30,70"}});
     QVERIFY(IniFixture::Write(QStringLiteral("."), file));
     {
-        FrmOrvik window([noon] { return noon; }, QStringLiteral("."), LoopbackEndpoints());
+        FrmOrvik window([noon] { return noon; }, IniFile(QStringLiteral(".")), LoopbackEndpoints());
         const QString failure = window.Load();
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
         QCOMPARE(window.Row(1).TbxName->text(), QStringLiteral("Porch lamp"));

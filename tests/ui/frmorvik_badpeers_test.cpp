@@ -55,7 +55,7 @@ void FrmOrvikBadPeersTest::init()
             ++m_seconds;
             return ClockTime{7, m_seconds / 60 % 60, m_seconds % 60};
         },
-        m_dir->path(), LoopbackEndpoints(m_controller->Port()));
+        IniFile(m_dir->path()), LoopbackEndpoints(m_controller->Port()));
     QVERIFY(m_window->Load().isEmpty());
     m_window->show();
     m_link = m_window->LinkWindow();

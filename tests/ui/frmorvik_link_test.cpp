@@ -26,7 +26,7 @@ void FrmOrvikLinkTest::linkWindowOpensBeside()
 {
     QTemporaryDir dir;
     QVERIFY(IniFixture::Write(dir.path(), IniFixture::Text()));
-    FrmOrvik window([] { return ClockTime{}; }, dir.path(), LoopbackEndpoints(ClosedPort()));
+    FrmOrvik window([] { return ClockTime{}; }, IniFile(dir.path()), LoopbackEndpoints(ClosedPort()));
     QCOMPARE(window.Load(), QString());
     window.show();
     FrmTcpClient *link = window.LinkWindow();
@@ -44,7 +44,7 @@ void FrmOrvikLinkTest::sendsWholeMessageEachTickWhileConnected()
     QTemporaryDir dir;
     QVERIFY(IniFixture::Write(dir.path(), IniFixture::Text({{1, "\"Porch lamp\",420,480,1080,1380,0,30,70"}})));
     FakeController controller;
-    FrmOrvik window([] { return ClockTime{7, 30, 0}; }, dir.path(), LoopbackEndpoints(controller.Port()));
+    FrmOrvik window([] { return ClockTime{7, 30, 0}; }, IniFile(dir.path()), LoopbackEndpoints(controller.Port()));
     QCOMPARE(window.Load(), QString());
     // The test ticks by hand.
     for (QTimer *timer : window.findChildren<QTimer *>(Qt::FindDirectChildrenOnly))
@@ -75,7 +75,7 @@ void FrmOrvikLinkTest::sendsWholeMessageEachTickWhileConnected()
 void FrmOrvikLinkTest::failedStartUpOpensNoLinkWindow()
 {
     QTemporaryDir dir;
-    FrmOrvik window([] { return ClockTime{}; }, dir.path(), LoopbackEndpoints(ClosedPort()));
+    FrmOrvik window([] { return ClockTime{}; }, IniFile(dir.path()), LoopbackEndpoints(ClosedPort()));
     QVERIFY(!window.Load().isEmpty());
     QCOMPARE(window.LinkWindow(), nullptr);
     window.close();

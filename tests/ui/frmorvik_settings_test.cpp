@@ -94,7 +94,7 @@ std::unique_ptr<FrmOrvik> FrmOrvikSettingsTest::Open(const QByteArray &file)
 {
     if (!IniFixture::Write(m_dir->path(), file))
         return nullptr;
-    auto window = std::make_unique<FrmOrvik>([this] { return m_now; }, m_dir->path(), LoopbackEndpoints());
+    auto window = std::make_unique<FrmOrvik>([this] { return m_now; }, IniFile(m_dir->path()), LoopbackEndpoints());
     m_loadFailure = window->Load();
     return window;
 }
@@ -231,7 +231,7 @@ void FrmOrvikSettingsTest::failedLoadStopsStartUp()
 
     if (exists)
         QVERIFY(IniFixture::Write(m_dir->path(), file));
-    FrmOrvik window([this] { return m_now; }, m_dir->path(), LoopbackEndpoints());
+    FrmOrvik window([this] { return m_now; }, IniFile(m_dir->path()), LoopbackEndpoints());
     const QString failure = window.Load();
     const QString path = IniFixture::PathIn(m_dir->path());
     QVERIFY2(failure.startsWith(report.arg(path)), qPrintable(failure));
@@ -289,7 +289,7 @@ void FrmOrvikSettingsTest::closeDuringLoadWaitsForItsEnd()
 {
     // Out of order, so that the load's pushes show in what is saved.
     QVERIFY(IniFixture::Write(m_dir->path(), IniFixture::Text({{16, "\"Late\",600,500,700,800,0,30,70"}})));
-    FrmOrvik window([this] { return m_now; }, m_dir->path(), LoopbackEndpoints());
+    FrmOrvik window([this] { return m_now; }, IniFile(m_dir->path()), LoopbackEndpoints());
     // Runs at the load's first yield.
     QTimer::singleShot(0, &window, [&window] { window.close(); });
     QVERIFY(window.Load().isEmpty());
@@ -337,7 +337,7 @@ void FrmOrvikSettingsTest::descriptionSetFromCodeStaysLoadable()
     window->Row(5).TbxName->setText(QStringLiteral("two\r\nlines"));
     QCOMPARE(SavedAfterClose(*window),
         IniFixture::Text({{4, "\"6' pipe ?\",0,0,0,0,1,0,0"}, {5, "\"two  lines\",0,0,0,0,1,0,0"}}));
-    FrmOrvik again([this] { return m_now; }, m_dir->path(), LoopbackEndpoints());
+    FrmOrvik again([this] { return m_now; }, IniFile(m_dir->path()), LoopbackEndpoints());
     QVERIFY(again.Load().isEmpty());
 }
 

@@ -85,7 +85,7 @@ void FrmOrvikTest::init()
 {
     m_now = {7, 30, 5};
     QVERIFY(IniFixture::Write(m_dir.path(), IniFixture::Text()));
-    m_window = std::make_unique<FrmOrvik>([this] { return m_now; }, m_dir.path(), LoopbackEndpoints());
+    m_window = std::make_unique<FrmOrvik>([this] { return m_now; }, IniFile(m_dir.path()), LoopbackEndpoints());
     QVERIFY(m_window->Load().isEmpty());
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -262,7 +262,7 @@ void FrmOrvikTest::channelHeaderFitsLargerFont()
     QFont large = desktop;
     large.setPointSizeF(14);
     QApplication::setFont(large);
-    FrmOrvik window([] { return ClockTime{}; }, m_dir.path(), LoopbackEndpoints());
+    FrmOrvik window([] { return ClockTime{}; }, IniFile(m_dir.path()), LoopbackEndpoints());
     QApplication::setFont(desktop);
     QLabel *channel = nullptr;
     for (QLabel *label : window.findChildren<QLabel *>())

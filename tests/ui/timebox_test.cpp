@@ -80,7 +80,7 @@ void TimeBoxTest::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(IniFixture::Write(m_dir->path(), IniFixture::Text({{3, Row3}})));
-    m_window = std::make_unique<FrmOrvik>([] { return ClockTime{12, 0, 0}; }, m_dir->path(), LoopbackEndpoints());
+    m_window = std::make_unique<FrmOrvik>([] { return ClockTime{12, 0, 0}; }, IniFile(m_dir->path()), LoopbackEndpoints());
     QCOMPARE(m_window->Load(), QString());
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
