@@ -3,18 +3,25 @@
 
 #include "link/frmtcpclient.h"
 #include "ui/frmorvik.h"
+#include "ui/spinner.h"
 #include "ui/spinneraccessible.h"
 #include "widgets/lineeditaccessible.h"
 
 #include <QAccessibleWidget>
+#include <QLineEdit>
 
 namespace {
 
-QAccessibleInterface *WindowRole(const QString &className, QObject *object)
+// One factory for all, matched by the object's type at the first class name
+// Qt asks for, its own: Qt then looks no further up its classes, nor for a
+// plugin for each, as it does for every widget it makes an interface for.
+QAccessibleInterface *OurInterface(const QString &, QObject *object)
 {
-    if ((className == QLatin1String(FrmOrvik::staticMetaObject.className())
-            || className == QLatin1String(FrmTcpClient::staticMetaObject.className()))
-        && object && object->isWidgetType())
+    if (auto *edit = qobject_cast<QLineEdit *>(object))
+        return new LineEditAccessible(edit);
+    if (auto *spinner = qobject_cast<Spinner *>(object))
+        return new SpinnerAccessible(spinner);
+    if (qobject_cast<FrmOrvik *>(object) || qobject_cast<FrmTcpClient *>(object))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
     return nullptr;
 }
@@ -23,7 +30,5 @@ QAccessibleInterface *WindowRole(const QString &className, QObject *object)
 
 void InstallAccessibility()
 {
-    LineEditAccessible::Install();
-    SpinnerAccessible::Install();
-    QAccessible::installFactory(WindowRole);
+    QAccessible::installFactory(OurInterface);
 }

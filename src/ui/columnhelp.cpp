@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/columnhelp.h"
 
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QWidget>
 
 #include <array>
-#include <utility>
 
 namespace {
 
@@ -60,23 +61,11 @@ QString ColumnHelp(Column column)
     return {};
 }
 
-// As rich text a tooltip wraps its lines, where plain text runs off the screen.
-QString ToolTipOf(const QString &help)
-{
-    return QStringLiteral("<p>%1</p>").arg(help.toHtmlEscaped());
-}
-
-void Explain(QWidget *widget, const QString &help, const QString &tip)
-{
-    widget->setToolTip(tip);
-    widget->setAccessibleDescription(help);
-}
-
 } // namespace
 
 void Explain(QWidget *widget, const QString &help)
 {
-    Explain(widget, help, ToolTipOf(help));
+    widget->setAccessibleDescription(help);
 }
 
 void Explain(QWidget *widget, Column column)
@@ -84,13 +73,25 @@ void Explain(QWidget *widget, Column column)
     // Made once a column and shared by its sixteen rows' controls: a copy
     // each would cost start-up some hundreds of kilobytes.
     static const auto texts = [] {
-        std::array<std::pair<QString, QString>, std::size_t(Column::NuAan) + 1> all;
-        for (std::size_t c = 0; c < all.size(); ++c) {
-            const QString help = ColumnHelp(Column(c));
-            all[c] = {help, ToolTipOf(help)};
-        }
+        std::array<QString, std::size_t(Column::NuAan) + 1> all;
+        for (std::size_t c = 0; c < all.size(); ++c)
+            all[c] = ColumnHelp(Column(c));
         return all;
     }();
-    const auto &[help, tip] = texts[std::size_t(column)];
-    Explain(widget, help, tip);
+    Explain(widget, texts[std::size_t(column)]);
+}
+
+bool ShowHelpTip(QWidget *container, QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return false;
+    const auto *asked = static_cast<QHelpEvent *>(event);
+    for (QWidget *shown = container->childAt(asked->pos()); shown && shown != container; shown = shown->parentWidget())
+        if (!shown->accessibleDescription().isEmpty()) {
+            // As rich text a tooltip wraps its lines, where plain text runs off the screen.
+            QToolTip::showText(asked->globalPos(),
+                QStringLiteral("<p>%1</p>").arg(shown->accessibleDescription().toHtmlEscaped()), shown, shown->rect());
+            return true;
+        }
+    return false;
 }

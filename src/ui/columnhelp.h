@@ -3,6 +3,7 @@
 
 #include <QString>
 
+class QEvent;
 class QWidget;
 
 // The schedule window's columns, whose headers are Dutch as they have
@@ -24,7 +25,12 @@ enum class Column {
     NuAan,
 };
 
-// help as the tooltip of widget and as what a screen reader reads as its
-// description; by default the help of its column.
+// help as what a screen reader reads as widget's description, and as its
+// tooltip; by default the help of its column.
 void Explain(QWidget *widget, const QString &help);
 void Explain(QWidget *widget, Column column);
+
+// For a container's event(): shows the help of the control under the
+// pointer as its tooltip, made only when it is asked for (a QEvent::ToolTip
+// that no control took goes up to the container). True when it was shown.
+bool ShowHelpTip(QWidget *container, QEvent *event);

@@ -194,6 +194,12 @@ void FrmOrvik::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
 }
 
+bool FrmOrvik::event(QEvent *event)
+{
+    // The controls' help: one tooltip made on request, not one a control.
+    return ShowHelpTip(this, event) || QWidget::event(event);
+}
+
 void FrmOrvik::closeEvent(QCloseEvent *event)
 {
     if (Busy()) {

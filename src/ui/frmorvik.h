@@ -77,6 +77,7 @@ public:
     void FitInto(const QSize &available);
 
 protected:
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 

@@ -48,18 +48,6 @@ QVariant SpinnerAccessible::minimumStepSize() const
     return 1;
 }
 
-void SpinnerAccessible::Install()
-{
-    QAccessible::installFactory(Create);
-}
-
-QAccessibleInterface *SpinnerAccessible::Create(const QString &className, QObject *object)
-{
-    if (className == QLatin1String(Spinner::staticMetaObject.className()) && object && object->isWidgetType())
-        return new SpinnerAccessible(static_cast<Spinner *>(object));
-    return nullptr;
-}
-
 Spinner *SpinnerAccessible::spinner() const
 {
     return static_cast<Spinner *>(widget());

@@ -23,10 +23,6 @@ public:
     QVariant minimumValue() const override;
     QVariant minimumStepSize() const override;
 
-    // Gives every Spinner this interface; once, at the program's start.
-    static void Install();
-
 private:
-    static QAccessibleInterface *Create(const QString &className, QObject *object);
     Spinner *spinner() const;
 };

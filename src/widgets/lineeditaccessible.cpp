@@ -258,15 +258,3 @@ void LineEditAccessible::replaceText(int startOffset, int endOffset, const QStri
     edit()->setSelection(startOffset, endOffset - startOffset);
     edit()->insert(text);
 }
-
-void LineEditAccessible::Install()
-{
-    QAccessible::installFactory(Create);
-}
-
-QAccessibleInterface *LineEditAccessible::Create(const QString &className, QObject *object)
-{
-    if (className == QLatin1String(QLineEdit::staticMetaObject.className()) && object && object->isWidgetType())
-        return new LineEditAccessible(static_cast<QLineEdit *>(object));
-    return nullptr;
-}

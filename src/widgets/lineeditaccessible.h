@@ -5,7 +5,8 @@
 
 class QLineEdit;
 
-// What assistive technology reads of a text box, in place of Qt's own.
+// What assistive technology reads of a text box, in place of Qt's own;
+// the program gives it to every QLineEdit.
 //
 // Qt 6.4's line-edit interface asks QAccessibleTextInterface's default
 // text boundaries, which never return for a word, sentence or paragraph at
@@ -52,11 +53,7 @@ public:
     void insertText(int offset, const QString &text) override;
     void replaceText(int startOffset, int endOffset, const QString &text) override;
 
-    // Gives every QLineEdit this interface; once, at the program's start.
-    static void Install();
-
 private:
-    static QAccessibleInterface *Create(const QString &className, QObject *object);
     QLineEdit *edit() const;
     // The item of the boundary type that holds offset, as [start, end).
     void ItemAt(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset, int *endOffset) const;

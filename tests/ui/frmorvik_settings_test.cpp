@@ -81,7 +81,11 @@ private:
 
 void FrmOrvikSettingsTest::initTestCase()
 {
-    SpinnerAccessible::Install();
+    // As the program gives every spinner its interface.
+    QAccessible::installFactory([](const QString &, QObject *object) -> QAccessibleInterface * {
+        auto *spinner = qobject_cast<Spinner *>(object);
+        return spinner ? new SpinnerAccessible(spinner) : nullptr;
+    });
 }
 
 void FrmOrvikSettingsTest::init()

@@ -20,10 +20,23 @@
 #include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
+#include <QHelpEvent>
 
 #include <memory>
 
 namespace {
+
+// The tooltip shown when the pointer rests on control.
+QString TipOf(const QWidget *control)
+{
+    QToolTip::hideText();
+    const QPoint at = control->rect().center();
+    QHelpEvent asked(QEvent::ToolTip, at, control->mapToGlobal(at));
+    QApplication::sendEvent(const_cast<QWidget *>(control), &asked);
+    return QToolTip::text();
+}
+
 
 // Finds a control as a screen reader would: by its accessible name.
 template <typename Widget> Widget *Find(QWidget *window, const QString &name)
@@ -185,7 +198,7 @@ void FrmOrvikTest::rowControls()
         QCOMPARE(m_window->Row(row.i).accessibleName(), QLatin1String(row.label));
         QCOMPARE(control->geometry(), TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
         QVERIFY(!control->accessibleDescription().isEmpty());
-        QCOMPARE(control->toolTip(), "<p>" + control->accessibleDescription().toHtmlEscaped() + "</p>");
+        QCOMPARE(TipOf(control), "<p>" + control->accessibleDescription().toHtmlEscaped() + "</p>");
     }
 }
 
@@ -199,7 +212,7 @@ void FrmOrvikTest::headersExplainTheirColumns()
     QCOMPARE(headers.size(), 13);
     for (const QLabel *header : headers) {
         QVERIFY2(!header->accessibleDescription().isEmpty(), qPrintable(header->text()));
-        QCOMPARE(header->toolTip(), "<p>" + header->accessibleDescription().toHtmlEscaped() + "</p>");
+        QCOMPARE(TipOf(header), "<p>" + header->accessibleDescription().toHtmlEscaped() + "</p>");
     }
     const auto helpAt = [&headers](int left) {
         for (const QLabel *header : headers)
