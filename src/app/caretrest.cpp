@@ -9,12 +9,12 @@
 
 #include <utility>
 
-CaretRest::CaretRest(QObject *parent)
+CaretRest::CaretRest(std::chrono::milliseconds idleTime, QObject *parent)
     : QObject(parent)
     , m_idle(new QTimer(this))
 {
     m_idle->setSingleShot(true);
-    m_idle->setInterval(IdleTime);
+    m_idle->setInterval(idleTime);
     connect(m_idle, &QTimer::timeout, this, &CaretRest::Rest);
     m_idle->start();
     qApp->installEventFilter(this);

@@ -3,10 +3,12 @@
 
 #include <QObject>
 
+#include <chrono>
+
 class QTimer;
 
-// Stops the text caret blinking once the program has had no key or click
-// for IdleTime, with the caret left shown; the next key or click starts it
+// Stops the text caret blinking once the program has had no key, click or
+// wheel turn for the idle time it is given, with the caret left shown; the next key or click starts it
 // again. A window left in front for months then draws nothing that nobody
 // is looking at, as GNOME and GTK rest their carets. The caret blinks at
 // the desktop's own rate (QStyleHints::cursorFlashTime); a desktop that
@@ -16,19 +18,16 @@ class CaretRest : public QObject
     Q_OBJECT
 
 public:
-    static constexpr int IdleTime = 10000;
-
-    explicit CaretRest(QObject *parent = nullptr);
+    explicit CaretRest(std::chrono::milliseconds idleTime, QObject *parent = nullptr);
     ~CaretRest() override;
 
-    // What IdleTime without a key or click comes to.
-    void Rest();
     bool Resting() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void Rest();
     void Wake();
 
     QTimer *m_idle = nullptr;

@@ -9,11 +9,18 @@
 
 // The program has no configuration beyond its file, so its command line
 // takes only --help and --version, and Qt's own options (-platform,
-// -display, -style, -session ...) that QApplication reads. --help and
-// --version are answered here, before anything needs a display; any other
-// argument is refused with one line on standard error. arguments include
-// the program's name first. --version names the controller the build dials.
+// -display, -style, -session ...) that QApplication reads. arguments
+// include the program's name first.
 //
-// Returns the exit status when the program is to end now: 0 after help or
-// the version, 1 after a refusal; nothing when it is to run.
+// Each returns the exit status when the program is to end now: 0 after help
+// or the version, 1 after a refusal with one line on standard error;
+// nothing when it is to run.
+
+// Answers --help and --version before anything needs a display; all else is
+// left for later, when Qt has taken its own options. --version names the
+// controller the build dials.
 std::optional<int> AnswerCommandLine(const QStringList &arguments, const LinkEndpoints &endpoints);
+
+// Refuses what is left once the application object has taken Qt's options
+// out of arguments: QCoreApplication::arguments().
+std::optional<int> RefuseCommandLine(const QStringList &arguments);

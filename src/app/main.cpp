@@ -24,6 +24,8 @@ int main(int argc, char *argv[])
         const DisplayCheck check;
         app = std::make_unique<QApplication>(argc, argv);
     }
+    if (const auto status = RefuseCommandLine(QCoreApplication::arguments()))
+        return *status;
     QGuiApplication::setDesktopFileName(QStringLiteral("timers"));
     InstallAccessibility();
 

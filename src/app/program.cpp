@@ -78,7 +78,8 @@ int RunProgram(Clock clock, const QString &folder, const LinkEndpoints &endpoint
         report(file.Missing() ? failure + hint : failure, false);
         return 1;
     }
-    const CaretRest caretRest;
+    // Ten seconds: long enough that nobody sees it stop while typing.
+    new CaretRest(std::chrono::seconds(10), &window);
     // The link window first, so that the schedule window ends up in front and active.
     const RaiseServer raiseServer(target, [&window] {
         BringToFront(*window.LinkWindow());

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The command line and a missing display, as a user meets them over SSH:
-# --help and --version answer without a display, anything else is refused,
-# and no display ends the program with one clear line, never an abort.
+# --help and --version answer without a display; once Qt has taken its own
+# options, anything else is refused; and no display ends the program with
+# one clear line, never an abort.
 #
 # commandline_test.sh PROGRAM LAN_HOST INTERNET_HOST
 set -euo pipefail
@@ -33,16 +34,32 @@ grep -qx "controller on the Internet: $internet, port 4712" out || fail "--versi
 run 0 --help
 grep -q '^Usage: timers \[options\]' out && grep -q -- '--version' out || fail "--help printed: $(cat out)"
 run 0 -h
-run 1 --bogus
+# What is left once Qt took its own options, which needs a platform; a
+# runtime folder keeps Qt's warning about its fallback off the lines read.
+mkdir -m 0700 "$work/runtime"
+offscreen() {
+    local want=$1 status=0
+    shift
+    QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work/runtime "$program" "$@" >out 2>err || status=$?
+    [ "$status" -eq "$want" ] || fail "timers $*: exit status $status, not $want: $(cat err)"
+}
+offscreen 1 --bogus
 one_line "^timers: Unknown option 'bogus'" "an unknown option"
-run 1 -bogus
+offscreen 1 -bogus
 one_line "^timers: Unknown option 'bogus'" "an unknown single-dash option, named whole"
-run 1 Timers.Ini
+offscreen 1 Timers.Ini
 one_line "^timers: takes no arguments" "an argument"
-# Qt's own options pass to Qt, as a session's restart command gives them.
+# Qt's own options pass to Qt, as a session's restart command gives them;
+# only what is left is refused.
+offscreen 1 -platform offscreen -session 1234abcd -style=Fusion -style Fusion -reverse --bogus
+one_line "^timers: Unknown option 'bogus'\. Try timers --help\.$" "Qt's options"
+offscreen 0 -session 1234abcd -style=Fusion -reverse --version
+[ "$(sed -n 1p out)" = "timers 0.1" ] || fail "Qt's options with --version: $(cat out)"
+# -display is the X platform's: it is the display Qt tries to open.
 status=0
-QT_QPA_PLATFORM=offscreen "$program" -session 1234abcd -style=Fusion -reverse --version >out 2>err || status=$?
-[ "$status" -eq 0 ] && [ "$(sed -n 1p out)" = "timers 0.1" ] || fail "Qt's options were refused: $status $(cat err)"
+env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:9730 "$program" -display :9731 >out 2>err || status=$?
+[ "$status" -eq 1 ] || fail "-display :9731: exit status $status"
+one_line "^timers: cannot open the display :9730: .*:9731" "-display"
 
 run 1
 one_line "^timers: cannot open the display: neither DISPLAY nor WAYLAND_DISPLAY is set$" "no display"

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/accessibility.h"
+#include "app/caretrest.h"
 #include "app/folderclaim.h"
 #include "app/program.h"
 #include "link/frmtcpclient.h"
@@ -97,6 +98,7 @@ private slots:
 
     void closeSavesAndExitsZero();
     void windowsAreWindows();
+    void caretRestsAfterTenSeconds();
     void closeWhileConnectedClosesLinkAndExitsZero();
     void failedLoadReportsAndExitsNonZero();
     void failedSaveReportsAndExitsNonZero();
@@ -161,6 +163,19 @@ void ProgramTest::closeSavesAndExitsZero()
     QCOMPARE(m_reports, QStringList());
     QCOMPARE(IniFixture::Read(m_dir->path()), file);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"Timers.Ini"});
+}
+
+void ProgramTest::caretRestsAfterTenSeconds()
+{
+    QVERIFY(IniFixture::Write(m_dir->path(), IniFixture::Text()));
+    int idle = 0;
+    CloseSoon([&idle] {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (const auto *rest = window->findChild<CaretRest *>())
+                idle = rest->findChild<QTimer *>()->interval();
+    });
+    QCOMPARE(RunProgram(Noon, m_dir->path(), LoopbackEndpoints(), m_report), 0);
+    QCOMPARE(idle, 10000);
 }
 
 void ProgramTest::windowsAreWindows()
