@@ -74,9 +74,15 @@ void Endings::ReportSaveError(bool unattended) const
 // standard error alone: none of Qt's statics is touched.
 void Endings::SaveAtExit()
 {
+    if (s_endings)
+        s_endings->SaveAtLostDisplay();
+}
+
+void Endings::SaveAtLostDisplay() const
+{
     // Only while the window shows: before, it is not loaded; after, its close has saved.
-    if (s_endings && s_endings->m_window.isVisible()) {
-        s_endings->m_window.WriteIniFile();
-        s_endings->ReportSaveError(true);
+    if (m_window.isVisible()) {
+        m_window.WriteIniFile();
+        ReportSaveError(true);
     }
 }

@@ -47,6 +47,10 @@ public:
     // The program is ending by a signal or with the session.
     bool Unattended() const;
 
+    // What a lost display does, from exit(): saves what the window shows,
+    // if it shows, and tells a failure unattended.
+    void SaveAtLostDisplay() const;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

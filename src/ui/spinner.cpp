@@ -47,10 +47,11 @@ int Spinner::HighEnd() const
 
 void Spinner::keyPressEvent(QKeyEvent *event)
 {
-    // The scroll bar's own Home and End go to its ends, which hold the value negated.
-    if (event->key() == Qt::Key_Home && event->modifiers() == Qt::NoModifier)
+    // The scroll bar's own Home and End go to its ends, which hold the value
+    // negated, and it takes them so with any modifier, the keypad's too.
+    if (event->key() == Qt::Key_Home)
         SetValue(LowEnd());
-    else if (event->key() == Qt::Key_End && event->modifiers() == Qt::NoModifier)
+    else if (event->key() == Qt::Key_End)
         SetValue(HighEnd());
     else
         QScrollBar::keyPressEvent(event);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/accessibility.h"
 #include "app/caretrest.h"
+#include "app/endings.h"
+#include "app/signalwatcher.h"
 #include "app/folderclaim.h"
 #include "app/program.h"
 #include "link/frmtcpclient.h"
@@ -113,6 +115,9 @@ private slots:
     void secondStartIsRefused();
     void linkedFileIsClaimedInItsFolder();
     void unclaimableFolderIsSaid();
+    void leftoversStayWhereNothingIsClaimed();
+    void quitFromTheSessionIsUnattended();
+    void lostDisplaySavesAndTellsAFailure();
     void readOnlyFolderStarts();
 
 private:
@@ -294,6 +299,7 @@ void ProgramTest::sessionSaveRequestSaves()
     QVERIFY(IniFixture::Write(m_dir->path(), IniFixture::Text({{2, Hall}})));
     QByteArray savedWhileRunning;
     QSessionManager::RestartHint restartHint = QSessionManager::RestartIfRunning;
+    QSessionManager::RestartHint stateRestartHint = QSessionManager::RestartIfRunning;
     CloseSoon([&] {
         for (QWidget *window : QApplication::topLevelWidgets())
             if (auto *schedule = qobject_cast<FrmOrvik *>(window))
@@ -305,12 +311,17 @@ void ProgramTest::sessionSaveRequestSaves()
         emit qApp->commitDataRequest(*manager);
         savedWhileRunning = IniFixture::Read(m_dir->path());
         restartHint = manager->restartHint();
+        // The session's "save state" comes alone too, and is told the same.
+        manager->setRestartHint(QSessionManager::RestartIfRunning);
+        emit qApp->saveStateRequest(*manager);
+        stateRestartHint = manager->restartHint();
     });
     QCOMPARE(RunProgram(Noon, m_dir->path(), LoopbackEndpoints(), m_report), 0);
     // Saved before Qt answers the session manager.
     QCOMPARE(savedWhileRunning, IniFixture::Text({{2, Porch}}));
     // A restored copy would only be refused by the folder's claim.
     QCOMPARE(restartHint, QSessionManager::RestartNever);
+    QCOMPARE(stateRestartHint, QSessionManager::RestartNever);
     QCOMPARE(m_reports, QStringList());
 }
 
@@ -443,6 +454,67 @@ void ProgramTest::unclaimableFolderIsSaid()
                            "Timers.Ini.")
                 .arg(m_dir->path()));
     });
+}
+
+void ProgramTest::leftoversStayWhereNothingIsClaimed()
+{
+    // a may be entered but not read, so it cannot be claimed; its
+    // Timers.Ini leads to b's, beside which another program's save may be
+    // under way.
+    AsUser(m_dir->path(), [this] {
+        const QDir dir(m_dir->path());
+        QVERIFY(dir.mkdir(QStringLiteral("a")) && dir.mkdir(QStringLiteral("b")));
+        QVERIFY(IniFixture::Write(dir.filePath(QStringLiteral("b")), IniFixture::Text()));
+        QFile leftover(dir.filePath(QStringLiteral("b/Timers.Ini.a1B2c3")));
+        QVERIFY(leftover.open(QIODevice::WriteOnly) && leftover.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+        QVERIFY(QFile::link(QStringLiteral("../b/Timers.Ini"), dir.filePath(QStringLiteral("a/Timers.Ini"))));
+        QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("a")), QFile::WriteOwner | QFile::ExeOwner));
+        CloseSoon();
+        const int status = RunProgram(Noon, dir.filePath(QStringLiteral("a")), LoopbackEndpoints(), m_report);
+        QVERIFY(QFile::setPermissions(
+            dir.filePath(QStringLiteral("a")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QCOMPARE(status, 0);
+        QVERIFY(leftover.exists());
+    });
+}
+
+void ProgramTest::quitFromTheSessionIsUnattended()
+{
+    // The session's end with a save that fails: nobody may be there to click a box.
+    QVERIFY(IniFixture::Write(m_dir->path(), IniFixture::Text()));
+    WhenShown([this](FrmOrvik &) {
+        QFile::remove(IniFixture::PathIn(m_dir->path()));
+        QDir(m_dir->path()).mkpath(QStringLiteral("Timers.Ini/kept"));
+        QEvent quit(QEvent::Quit);
+        QCoreApplication::sendEvent(qApp, &quit);
+    });
+    QCOMPARE(RunProgram(Noon, m_dir->path(), LoopbackEndpoints(), m_report), 1);
+    QCOMPARE(m_reports.size(), 1);
+    QVERIFY2(m_reports.first().startsWith("Error 75, Path/File access error writing "), qPrintable(m_reports.first()));
+    QCOMPARE(m_unattended, QList<bool>{true});
+}
+
+void ProgramTest::lostDisplaySavesAndTellsAFailure()
+{
+    // As exit() runs it when the display goes: no event loop runs any more.
+    QVERIFY(IniFixture::Write(m_dir->path(), IniFixture::Text({{2, Hall}})));
+    SignalWatcher watcher;
+    FrmOrvik window(Noon, IniFile(m_dir->path()), LoopbackEndpoints());
+    const Endings endings(window, watcher, m_report);
+    QVERIFY(window.Load().isEmpty());
+    window.show();
+    window.Row(2).TbxName->setText(QStringLiteral("Porch"));
+    endings.SaveAtLostDisplay();
+    QCOMPARE(IniFixture::Read(m_dir->path()), IniFixture::Text({{2, Porch}}));
+    QCOMPARE(m_reports, QStringList());
+
+    QFile::remove(IniFixture::PathIn(m_dir->path()));
+    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("Timers.Ini/kept")));
+    endings.SaveAtLostDisplay();
+    QCOMPARE(m_reports.size(), 1);
+    QVERIFY2(m_reports.first().startsWith("Error 75, Path/File access error writing "), qPrintable(m_reports.first()));
+    QCOMPARE(m_unattended, QList<bool>{true});
+    window.hide();
 }
 
 void ProgramTest::readOnlyFolderStarts()

@@ -65,6 +65,7 @@ private slots:
     void anyRuntimeFolder();
     void anotherUsersClientIsNotAnswered();
     void anotherUsersProgramIsNotBelieved();
+    void onlyItsAnswerIsBelieved();
     void silentClientsDoNotStopTheWindow();
     void stoppedProgramIsGivenUpOn();
 
@@ -207,6 +208,19 @@ void RaiseServerTest::anotherUsersProgramIsNotBelieved()
     });
     QVERIFY(!AskFromAnotherThread());
     QCOMPARE(asked, 1);
+}
+
+void RaiseServerTest::onlyItsAnswerIsBelieved()
+{
+    // A program of the same user at the door that answers something else has not raised anything.
+    QLocalServer other;
+    other.setSocketOptions(QLocalServer::AbstractNamespaceOption);
+    QVERIFY(other.listen(RaiseServer::DoorOf(m_folder)));
+    connect(&other, &QLocalServer::newConnection, &other, [&other] {
+        while (QLocalSocket *client = other.nextPendingConnection())
+            client->write("refused\n");
+    });
+    QVERIFY(!AskFromAnotherThread());
 }
 
 void RaiseServerTest::silentClientsDoNotStopTheWindow()

@@ -101,6 +101,17 @@ kill "$display_pid"
 ended; check display-lost 1 yes
 start_desktop
 
+# The display goes away and the save fails: it is told on standard error.
+start display-lost-unsaved; shown
+rm "$work/display-lost-unsaved/Timers.Ini"; mkdir -p "$work/display-lost-unsaved/Timers.Ini/kept"
+kill "$display_pid"
+ended
+[ "$status" -eq 1 ] || fail "a failed save at a lost display: exit status $status, not 1"
+grep -q "^timers: Error 75, Path/File access error writing " "$work/display-lost-unsaved.log" \
+    || fail "a failed save at a lost display was not reported"
+echo "ok: a failed save at a lost display is reported, status 1"
+start_desktop
+
 # A second start on the same folder brings the first to the front, from
 # behind another window and minimised, and ends with status 0.
 start twice; shown; edit_first_description "$pid"

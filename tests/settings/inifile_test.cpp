@@ -20,6 +20,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <grp.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -101,7 +102,12 @@ private slots:
     void saveIntoUnwritableFolderKeepsPreviousFile();
     void saveOnFullDiskKeepsPreviousFile();
     void saveOverFolderIsReported();
+    void saveKeepsMode_data();
     void saveKeepsMode();
+    void saveIntoFileOnlyItsGroupMayWrite();
+    void saveKeepsGroupWhereOwnerCannotBeKept();
+    void fileThatGrowsWhileReadIsRefused();
+    void danglingLinkIsNoMissingFile();
     void saveKeepsOwner();
     void saveKeepsAclAndAttributes();
     void saveLeavesReadOnlyFile();
@@ -241,15 +247,84 @@ void IniFileTest::saveOverFolderIsReported()
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList());
 }
 
+void IniFileTest::saveKeepsMode_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("rw----r--") << 0604;
+    QTest::newRow("setuid, setgid and sticky") << 07604;
+}
+
 void IniFileTest::saveKeepsMode()
 {
+    QFETCH(int, mode);
     const QByteArray path = QFile::encodeName(IniFixture::PathIn(m_dir->path()));
     QVERIFY(IniFixture::Write(m_dir->path(), IniFixture::Text()));
-    QVERIFY(chmod(path.constData(), 0604) == 0);
+    QVERIFY(chmod(path.constData(), mode_t(mode)) == 0);
     QCOMPARE(IniFile(m_dir->path()).Save(SomeRecords()), std::nullopt);
     struct stat info = {};
     QVERIFY(stat(path.constData(), &info) == 0);
-    QCOMPARE(info.st_mode & 07777, mode_t(0604));
+    QCOMPARE(info.st_mode & 07777, mode_t(mode));
+}
+
+void IniFileTest::saveIntoFileOnlyItsGroupMayWrite()
+{
+    if (geteuid() != 0)
+        QSKIP("only root can give a file to another user");
+    // Root's file that nobody's group may write, in a folder nobody may write.
+    const QByteArray path = QFile::encodeName(IniFixture::PathIn(m_dir->path()));
+    QVERIFY(IniFixture::Write(m_dir->path(), IniFixture::Text()));
+    QVERIFY(chown(path.constData(), 0, 65534) == 0 && chmod(path.constData(), 0464) == 0);
+    AsUser(m_dir->path(), [this] {
+        QCOMPARE(IniFile(m_dir->path()).Save(SomeRecords()), std::nullopt);
+        SettingsRecords read;
+        QCOMPARE(IniFile(m_dir->path()).Load(read), std::nullopt);
+        QVERIFY(read == SomeRecords());
+    });
+}
+
+void IniFileTest::saveKeepsGroupWhereOwnerCannotBeKept()
+{
+    if (geteuid() != 0)
+        QSKIP("only root can give a file to another user");
+    // Another user's file, of a second group of the saving user's: the new
+    // file is the saver's, in the old file's group.
+    constexpr gid_t Second = 100;
+    const QByteArray path = QFile::encodeName(IniFixture::PathIn(m_dir->path()));
+    QVERIFY(IniFixture::Write(m_dir->path(), IniFixture::Text()));
+    QVERIFY(chown(path.constData(), 4321, Second) == 0 && chmod(path.constData(), 0666) == 0);
+    QVERIFY(setgroups(1, &Second) == 0);
+    AsUser(m_dir->path(), [this, &path] {
+        QCOMPARE(IniFile(m_dir->path()).Save(SomeRecords()), std::nullopt);
+        struct stat info = {};
+        QVERIFY(stat(path.constData(), &info) == 0);
+        QCOMPARE(info.st_uid, uid_t(65534));
+        QCOMPARE(info.st_gid, Second);
+    });
+    QVERIFY(setgroups(0, nullptr) == 0);
+}
+
+void IniFileTest::fileThatGrowsWhileReadIsRefused()
+{
+    // A file whose size says nothing: the kernel's symbol list says 0 and holds megabytes.
+    if (!QFileInfo(QStringLiteral("/proc/kallsyms")).isReadable())
+        QSKIP("this system shows no /proc/kallsyms");
+    QVERIFY(QFile::link(QStringLiteral("/proc/kallsyms"), IniFixture::PathIn(m_dir->path())));
+    const IniFile file(m_dir->path());
+    SettingsRecords records;
+    QCOMPARE(file.Load(records),
+        QStringLiteral("Error 75, Path/File access error reading %1: it holds more than the %2 bytes a schedule may "
+                       "take.")
+            .arg(file.Path())
+            .arg(IniFile::MaxSize));
+}
+
+void IniFileTest::danglingLinkIsNoMissingFile()
+{
+    // A link to nothing is there, and a save replaces what it names.
+    QVERIFY(QFile::link(QStringLiteral("elsewhere/Timers.Ini"), IniFixture::PathIn(m_dir->path())));
+    QVERIFY(!IniFile(m_dir->path()).Missing());
+    QVERIFY(QFile::remove(IniFixture::PathIn(m_dir->path())));
+    QVERIFY(IniFile(m_dir->path()).Missing());
 }
 
 void IniFileTest::saveKeepsOwner()

@@ -62,6 +62,8 @@ private slots:
     void pushFromNeighbourDropsTheEdit();
     void keysStepTheSpinner_data();
     void keysStepTheSpinner();
+    void popupKeepsTheEdit();
+    void lightSpinnersPageByTen();
     void tabChainHoldsWhatCanChange();
     void closeSavesTheEdit_data();
     void closeSavesTheEdit();
@@ -175,25 +177,86 @@ void TimeBoxTest::pushFromNeighbourDropsTheEdit()
 
 void TimeBoxTest::keysStepTheSpinner_data()
 {
+    // onSpinner: pressed on the box's spinner, else in the box.
+    QTest::addColumn<bool>("onSpinner");
     QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
     QTest::addColumn<Times>("times");
-    QTest::newRow("Up") << int(Qt::Key_Up) << Times{420, 481, 1080, 1140};
-    QTest::newRow("Down") << int(Qt::Key_Down) << Times{420, 479, 1080, 1140};
-    QTest::newRow("Page Up, an hour") << int(Qt::Key_PageUp) << Times{420, 540, 1080, 1140};
-    QTest::newRow("Page Down, an hour") << int(Qt::Key_PageDown) << Times{420, 420, 1080, 1140};
-    QTest::newRow("Home, to 00:00, pulls on-1 down") << int(Qt::Key_Home) << Times{0, 0, 1080, 1140};
-    QTest::newRow("End, to 23:59, pushes the rest up") << int(Qt::Key_End) << Times{420, 1439, 1439, 1439};
+    const int none = Qt::NoModifier;
+    const int keypad = Qt::KeypadModifier;
+    const Times up{420, 481, 1080, 1140};
+    const Times down{420, 479, 1080, 1140};
+    const Times pageUp{420, 540, 1080, 1140};
+    const Times pageDown{420, 420, 1080, 1140};
+    const Times home{0, 0, 1080, 1140};
+    const Times end{420, 1439, 1439, 1439};
+    for (const bool onSpinner : {false, true}) {
+        const QString where = onSpinner ? QStringLiteral("on the spinner: ") : QStringLiteral("in the box: ");
+        const auto row = [&where, onSpinner](const char *name) {
+            return &(QTest::newRow(qPrintable(where + QLatin1String(name))) << onSpinner);
+        };
+        *row("Up") << int(Qt::Key_Up) << none << up;
+        *row("Down") << int(Qt::Key_Down) << none << down;
+        *row("Page Up, an hour") << int(Qt::Key_PageUp) << none << pageUp;
+        *row("Page Down, an hour") << int(Qt::Key_PageDown) << none << pageDown;
+        *row("Home, to 00:00, pulls on-1 down") << int(Qt::Key_Home) << none << home;
+        *row("End, to 23:59, pushes the rest up") << int(Qt::Key_End) << none << end;
+        // NumLock off: the keypad's keys are the same keys.
+        *row("keypad Up") << int(Qt::Key_Up) << keypad << up;
+        *row("keypad Down") << int(Qt::Key_Down) << keypad << down;
+        *row("keypad Page Up") << int(Qt::Key_PageUp) << keypad << pageUp;
+        *row("keypad Page Down") << int(Qt::Key_PageDown) << keypad << pageDown;
+        *row("keypad Home") << int(Qt::Key_Home) << keypad << home;
+        *row("keypad End") << int(Qt::Key_End) << keypad << end;
+    }
+    // On the spinner Home and End go to its own ends whatever else is held,
+    // never to the scroll bar's, which hold the value negated.
+    QTest::newRow("on the spinner: Ctrl+Home") << true << int(Qt::Key_Home) << int(Qt::ControlModifier) << home;
+    QTest::newRow("on the spinner: Shift+End") << true << int(Qt::Key_End) << int(Qt::ShiftModifier) << end;
+    // In the box Shift+Home selects, as in any text box, and steps nothing.
+    QTest::newRow("in the box: Shift+Home") << false << int(Qt::Key_Home) << int(Qt::ShiftModifier)
+                                            << Times{420, 480, 1080, 1140};
 }
 
 void TimeBoxTest::keysStepTheSpinner()
 {
+    QFETCH(bool, onSpinner);
     QFETCH(int, key);
+    QFETCH(int, modifiers);
     QFETCH(Times, times);
-    QTest::mouseClick(Row().TbxUit1, Qt::LeftButton);
-    QTest::keyClick(Row().TbxUit1, Qt::Key(key));
+    QWidget *target = onSpinner ? static_cast<QWidget *>(Row().ScrUit1) : Row().TbxUit1;
+    QTest::mouseClick(target, Qt::LeftButton, {}, onSpinner ? QPoint(2, Row().ScrUit1->height() / 2) : QPoint());
+    // The click on the spinner's trough moved it a page; start again from the file's times.
+    Row().ScrUit1->SetValue(480);
+    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(SpinnerTimes(Row()), times);
     QCOMPARE(BoxTexts(Row()), Shown(times));
-    QVERIFY(Row().TbxUit1->hasFocus());
+    QVERIFY(target->hasFocus());
+}
+
+void TimeBoxTest::popupKeepsTheEdit()
+{
+    // A context menu takes the focus for a moment: the typed time waits for the edit's end.
+    QTest::mouseClick(Row().TbxUit1, Qt::LeftButton);
+    Row().TbxUit1->selectAll();
+    QTest::keyClicks(Row().TbxUit1, QStringLiteral("18:01"));
+    QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(Row().TbxUit1, &popup);
+    QCOMPARE(SpinnerTimes(Row()), (Times{420, 480, 1080, 1140}));
+    QCOMPARE(Row().TbxUit1->text(), QStringLiteral("18:01"));
+    QFocusEvent left(QEvent::FocusOut, Qt::MouseFocusReason);
+    QApplication::sendEvent(Row().TbxUit1, &left);
+    QCOMPARE(SpinnerTimes(Row()), (Times{420, 1081, 1081, 1140}));
+}
+
+void TimeBoxTest::lightSpinnersPageByTen()
+{
+    // Row 3's light-on threshold is 30.
+    Row().ScrLichtAan->setFocus();
+    QTest::keyClick(Row().ScrLichtAan, Qt::Key_PageUp);
+    QCOMPARE(Row().ScrLichtAan->Value(), 40);
+    QTest::keyClick(Row().ScrLichtAan, Qt::Key_PageDown, Qt::KeypadModifier);
+    QCOMPARE(Row().ScrLichtAan->Value(), 30);
 }
 
 void TimeBoxTest::tabChainHoldsWhatCanChange()
