@@ -12,6 +12,8 @@
 #include "ui/frmorvik.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyle>
@@ -28,6 +30,22 @@ void ShowFatalReport(const QString &text, bool unattended)
 }
 
 namespace {
+
+// What to do where there is no schedule yet, naming a starter file that is
+// there: the installed one beside an installed program, else the
+// repository's beside a program run from its build folder.
+QString StarterAdvice()
+{
+    const QString installed = QDir::cleanPath(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(TIMERS_INSTALLED_STARTER)));
+    if (QFileInfo::exists(installed))
+        return QStringLiteral("\nStart Timers from the desktop menu or with timers-start, which makes a working "
+                              "folder with the starter schedule, or copy the starter file %1 into this folder.")
+            .arg(installed);
+    if (QFileInfo::exists(QStringLiteral(TIMERS_SOURCE_STARTER)))
+        return QStringLiteral("\nTo begin with the starter schedule, copy " TIMERS_SOURCE_STARTER " into this folder.");
+    return {};
+}
 
 void BringToFront(QWidget &shown)
 {
@@ -72,10 +90,7 @@ int RunProgram(Clock clock, const QString &folder, const LinkEndpoints &endpoint
     watcher.Start();
     if (!failure.isEmpty()) {
         // Started where there is no schedule yet, as from a terminal in the home folder.
-        const QString hint = QStringLiteral(
-            "\nStart Timers from the desktop menu or with timers-start, which makes a working folder with the "
-            "starter schedule, or copy the starter file " TIMERS_STARTER_FILE " into this folder.");
-        report(file.Missing() ? failure + hint : failure, false);
+        report(file.Missing() ? failure + StarterAdvice() : failure, false);
         return 1;
     }
     // Ten seconds: long enough that nobody sees it stop while typing.

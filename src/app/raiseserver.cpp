@@ -39,9 +39,10 @@ RaiseServer::RaiseServer(const QByteArray &folder, std::function<void()> raise, 
     const QString door = DoorOf(folder);
     m_server->setSocketOptions(QLocalServer::AbstractNamespaceOption);
     if (door.isEmpty() || !m_server->listen(door)) {
-        m_problem = QStringLiteral("No door for a second start could be made (%1), so a second start in this "
-                                   "folder is refused instead of bringing these windows to the front.")
-                        .arg(door.isEmpty() ? QStringLiteral("the folder cannot be looked at") : m_server->errorString());
+        m_problem
+            = QStringLiteral("No door for a second start could be made (%1), so a second start in this "
+                             "folder is refused instead of bringing these windows to the front.")
+                  .arg(door.isEmpty() ? QStringLiteral("the folder cannot be looked at") : m_server->errorString());
         return;
     }
     connect(m_server, &QLocalServer::newConnection, this, [this] {

@@ -3,6 +3,7 @@
 
 #include "link/answertext.h"
 #include "link/linksocket.h"
+#include "widgets/help.h"
 #include "widgets/readonlybox.h"
 #include "widgets/twips.h"
 #include "widgets/windowfont.h"
@@ -23,6 +24,11 @@ constexpr int ClientHeight = 1245 + 120;
 
 // A huge answer is cut for showing; its length is shown whole.
 constexpr std::size_t MaxShown = 4096;
+// A line edit's text stands this far inside its frame, on each side.
+constexpr int TextMargin = 2;
+
+const QString ErrorHelp = QStringLiteral("The last connect or send error: its number, then its text. \"No Error\" "
+                                         "until the first one; Disconnect and the link's own close empty it.");
 
 QString StateText(int code)
 {
@@ -50,6 +56,11 @@ FrmTcpClient::FrmTcpClient(const LinkEndpoints &endpoints, QWidget *parent)
     received->setGeometry(TwipsRect(120, 0, 2055, 255));
     TbxMessageLength = AddTextBox(120, 240, 615, QStringLiteral("Len"), QStringLiteral("Received response length"));
     TbxMessage = AddTextBox(840, 240, 8775, QStringLiteral("Message"), QStringLiteral("Received response"));
+    const QString answerHelp = QStringLiteral("The controller's last answer, its control bytes shown as symbols such "
+                                              "as \u2400 and \u240a, never obeyed.");
+    Explain(received, answerHelp);
+    Explain(TbxMessage, answerHelp);
+    Explain(TbxMessageLength, QStringLiteral("The length of the controller's last answer, in bytes."));
 
     ButtConnectByLan = AddButton(120, 1215, QStringLiteral("Connect by LAN"));
     ButtConnectByInternet = AddButton(1440, 975, QStringLiteral("Connect by Internet"));
@@ -57,11 +68,18 @@ FrmTcpClient::FrmTcpClient(const LinkEndpoints &endpoints, QWidget *parent)
     ButtDisconnect = AddButton(3600, 975, QStringLiteral("Disconnect"));
     // Which controller a build dials is fixed when it is built; the buttons say so.
     const auto dials = [&endpoints](const QString &where, const QString &host) {
-        return QStringLiteral("Connects to the controller %1: %2, port %3").arg(where, host).arg(endpoints.Port);
+        return QStringLiteral("Connects to the controller %1: %2, port %3. While the link stands, the whole "
+                              "schedule goes out every second; three seconds after the controller answers, the "
+                              "link closes.")
+            .arg(where, host)
+            .arg(endpoints.Port);
     };
-    ButtConnectByLan->setToolTip(dials(QStringLiteral("on the local network"), endpoints.LanHost));
-    for (QPushButton *button : {ButtConnectByInternet, ButtIpConnect})
-        button->setToolTip(dials(QStringLiteral("on the Internet"), endpoints.InternetHost));
+    Explain(ButtConnectByLan, dials(QStringLiteral("on the local network"), endpoints.LanHost));
+    Explain(ButtConnectByInternet, dials(QStringLiteral("on the Internet"), endpoints.InternetHost));
+    Explain(ButtIpConnect,
+        QStringLiteral("Does what Connect by Internet does. ")
+            + dials(QStringLiteral("on the Internet"), endpoints.InternetHost));
+    Explain(ButtDisconnect, QStringLiteral("Closes the link to the controller and empties the Error box."));
     connect(ButtConnectByLan, &QPushButton::clicked, this, &FrmTcpClient::ConnectByLan);
     connect(ButtConnectByInternet, &QPushButton::clicked, this, &FrmTcpClient::ConnectByInternet);
     connect(ButtIpConnect, &QPushButton::clicked, this, &FrmTcpClient::ConnectByInternet);
@@ -70,9 +88,15 @@ FrmTcpClient::FrmTcpClient(const LinkEndpoints &endpoints, QWidget *parent)
     auto *state = new QLabel(QStringLiteral("State"), this);
     state->setGeometry(TwipsRect(4800, 600, 375, 255));
     TbxClientState = AddTextBox(5280, 600, 1575, QStringLiteral("Client State"), QStringLiteral("State"));
+    const QString stateHelp = QStringLiteral("Where the link to the controller stands: Closed, Resolving Host, "
+                                             "Connecting, Connected, Peer is closing or Error.");
+    Explain(state, stateHelp);
+    Explain(TbxClientState, stateHelp);
     auto *error = new QLabel(QStringLiteral("Error"), this);
     error->setGeometry(TwipsRect(4800, 960, 495, 255));
+    Explain(error, ErrorHelp);
     TbxError = AddTextBox(5280, 960, 4335, QStringLiteral("No Error"), QStringLiteral("Error"));
+    Explain(TbxError, ErrorHelp);
 
     Timer_ShowStatus = new QTimer(this);
     Timer_ShowStatus->setInterval(800);
@@ -107,6 +131,7 @@ void FrmTcpClient::ButtDisconnect_Click()
     TcpClient->Close();
     TbxError->clear();
     TbxMessage->clear();
+    ExplainError();
 }
 
 void FrmTcpClient::ShowStatus()
@@ -185,6 +210,20 @@ void FrmTcpClient::ShowError(
 {
     TbxError->setText(QString::number(Number) + Description + HelpFile);
     TbxError->setCursorPosition(0);
+    ExplainError();
+}
+
+void FrmTcpClient::ExplainError()
+{
+    // A text wider than its box is read and shown whole with the help.
+    const int room = TbxError->contentsRect().width() - 2 * TextMargin;
+    const bool cut = TbxError->fontMetrics().horizontalAdvance(TbxError->text()) > room;
+    Explain(TbxError, cut ? ErrorHelp + QStringLiteral(" Now: ") + TbxError->text() : ErrorHelp);
+}
+
+bool FrmTcpClient::event(QEvent *event)
+{
+    return ShowHelpTip(this, event) || QWidget::event(event);
 }
 
 QLineEdit *FrmTcpClient::AddTextBox(int left, int top, int width, const QString &text, const QString &name)

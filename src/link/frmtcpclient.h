@@ -51,6 +51,7 @@ public:
     QLineEdit *TbxError = nullptr;
 
 protected:
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -59,6 +60,8 @@ private:
     // What both connect reactions start with; false when already connected.
     bool PrepareConnect();
     void DataArrival();
+    // The error box's help, with the whole error where the box cuts it.
+    void ExplainError();
     void ShowError(qint16 Number, const QString &Description, qint32 Scode, const QString &Source,
         const QString &HelpFile, qint32 HelpContext, bool CancelDisplay);
 

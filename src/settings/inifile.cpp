@@ -15,9 +15,9 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <string>
-#include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 #include <attr/libattr.h>
 
@@ -227,7 +227,9 @@ public:
         ::fchmod(m_fd, 0666 & ~mask);
     }
 
-    bool Write(const std::string &text) { return WriteAll(m_fd, text) && ::fdatasync(m_fd) == 0; }
+    bool Write(const std::string &text) { return WriteAll(m_fd, text); }
+    // The text and the attributes on disk before the rename puts them in place.
+    bool Sync() { return ::fsync(m_fd) == 0; }
 
     bool PutInPlace()
     {
@@ -314,8 +316,7 @@ std::optional<QString> IniFile::Load(SettingsRecords &records, QString *notice) 
         return refused(ErrorPathAccess, why);
 
     // Non-blocking: a FIFO put there since would otherwise wait for a writer.
-    const Descriptor file(
-        ::open(target.name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
+    const Descriptor file(::open(target.name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
     if (file.Get() < 0 || ::fstat(file.Get(), &info) != 0)
         return failed(errno);
     if (const QString why = Refusal(info); !why.isEmpty())
@@ -357,8 +358,8 @@ std::optional<QString> IniFile::Load(SettingsRecords &records, QString *notice) 
                 .arg(held)
                 .arg(MaxDescriptions));
     if (more && notice)
-        *notice = QStringLiteral("%1 holds more than sixteen records; what follows the sixteenth is not kept.")
-                      .arg(Path());
+        *notice
+            = QStringLiteral("%1 holds more than sixteen records; what follows the sixteenth is not kept.").arg(Path());
     return std::nullopt;
 }
 
@@ -381,13 +382,16 @@ std::optional<QString> IniFile::Save(const SettingsRecords &records) const
         if (const auto [number, why] = ReadOnlyReason(target.name, previous); !why.isEmpty())
             return WritingReport(number, Path(), why);
 
+    // Written first, private to its owner until it takes the old file's
+    // attributes: a write by a user clears a setuid bit given before.
     NewFile file(target.name);
-    if (file.IsOpen() && replaces && !file.TakeAttributes(target.name, previous))
+    const bool written = file.IsOpen() && file.Write(WriteSettings(records));
+    if (written && replaces && !file.TakeAttributes(target.name, previous))
         return WritingReport(ErrorPathAccess, Path(),
             QStringLiteral("its extended attributes or ACL could not be kept (%1)").arg(qt_error_string(errno)));
-    if (file.IsOpen() && !replaces)
+    if (written && !replaces)
         file.TakeCreationMode();
-    if (file.IsOpen() && file.Write(WriteSettings(records)) && file.PutInPlace())
+    if (written && file.Sync() && file.PutInPlace())
         return std::nullopt;
 
     const int why = errno;
@@ -411,15 +415,15 @@ void IniFile::RemoveLeftovers() const
     struct stat kept = {};
     const mode_t keptMode = ::stat(target.constData(), &kept) == 0 ? kept.st_mode & 07777 : TemporaryMode;
     // In another user's sticky folder the kernel would stop anyone else.
-    const bool mayRemove = ::fstat(::dirfd(listing), &place) == 0
-        && (!(place.st_mode & S_ISVTX) || place.st_uid == geteuid());
+    const bool mayRemove
+        = ::fstat(::dirfd(listing), &place) == 0 && (!(place.st_mode & S_ISVTX) || place.st_uid == geteuid());
     while (const dirent *entry = mayRemove ? ::readdir(listing) : nullptr) {
         const QByteArray name(entry->d_name);
         struct stat info = {};
         // As a save leaves it: made by mkostemp, perhaps given the kept file's mode.
         if (IsTemporaryName(name, target)
-            && ::fstatat(::dirfd(listing), name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0
-            && S_ISREG(info.st_mode) && info.st_uid == geteuid() && info.st_nlink == 1
+            && ::fstatat(::dirfd(listing), name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode)
+            && info.st_uid == geteuid() && info.st_nlink == 1
             && ((info.st_mode & 07777) == TemporaryMode || (info.st_mode & 07777) == keptMode))
             ::unlinkat(::dirfd(listing), name.constData(), 0);
     }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/columnhelp.h"
 
-#include <QHelpEvent>
-#include <QToolTip>
+#include "widgets/help.h"
+
 #include <QWidget>
 
 #include <array>
@@ -63,11 +63,6 @@ QString ColumnHelp(Column column)
 
 } // namespace
 
-void Explain(QWidget *widget, const QString &help)
-{
-    widget->setAccessibleDescription(help);
-}
-
 void Explain(QWidget *widget, Column column)
 {
     // Made once a column and shared by its sixteen rows' controls: a copy
@@ -79,19 +74,4 @@ void Explain(QWidget *widget, Column column)
         return all;
     }();
     Explain(widget, texts[std::size_t(column)]);
-}
-
-bool ShowHelpTip(QWidget *container, QEvent *event)
-{
-    if (event->type() != QEvent::ToolTip)
-        return false;
-    const auto *asked = static_cast<QHelpEvent *>(event);
-    for (QWidget *shown = container->childAt(asked->pos()); shown && shown != container; shown = shown->parentWidget())
-        if (!shown->accessibleDescription().isEmpty()) {
-            // As rich text a tooltip wraps its lines, where plain text runs off the screen.
-            QToolTip::showText(asked->globalPos(),
-                QStringLiteral("<p>%1</p>").arg(shown->accessibleDescription().toHtmlEscaped()), shown, shown->rect());
-            return true;
-        }
-    return false;
 }

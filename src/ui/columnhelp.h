@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "widgets/help.h"
+
 #include <QString>
 
-class QEvent;
 class QWidget;
 
 // The schedule window's columns, whose headers are Dutch as they have
@@ -25,12 +26,6 @@ enum class Column {
     NuAan,
 };
 
-// help as what a screen reader reads as widget's description, and as its
-// tooltip; by default the help of its column.
-void Explain(QWidget *widget, const QString &help);
+// The help of column as what a screen reader reads as widget's description,
+// and as its tooltip.
 void Explain(QWidget *widget, Column column);
-
-// For a container's event(): shows the help of the control under the
-// pointer as its tooltip, made only when it is asked for (a QEvent::ToolTip
-// that no control took goes up to the container). True when it was shown.
-bool ShowHelpTip(QWidget *container, QEvent *event);

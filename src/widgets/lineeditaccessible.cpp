@@ -212,7 +212,8 @@ QRect LineEditAccessible::characterRect(int offset) const
         left = inside.left() + (inside.width() - width) / 2;
     const int x = left + metrics.horizontalAdvance(shown.left(offset));
     const int y = inside.top() + (inside.height() - metrics.height()) / 2;
-    return QRect(edit()->mapToGlobal(QPoint(x, y)), QSize(metrics.horizontalAdvance(shown.at(offset)), metrics.height()));
+    return QRect(
+        edit()->mapToGlobal(QPoint(x, y)), QSize(metrics.horizontalAdvance(shown.at(offset)), metrics.height()));
 }
 
 int LineEditAccessible::offsetAtPoint(const QPoint &point) const

@@ -8,7 +8,10 @@
 #include "support/inifixture.h"
 #include "support/loopback.h"
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QAccessible>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -64,6 +67,7 @@ private slots:
     void textAroundAnOffset_data();
     void textAroundAnOffset();
     void readOnlyBoxesTakeNoText();
+    void everyControlIsNamedAndExplained();
 
 private:
     QLineEdit *Box(const QString &which) const;
@@ -82,8 +86,13 @@ void AccessibilityTest::initTestCase()
 void AccessibilityTest::init()
 {
     QVERIFY(IniFixture::Write(m_dir.path(),
-        IniFixture::Text({{1, "\"Drie\",390,480,1080,1380,0,30,70"}, {2, "\"Porch lamp. Garden, back!\",0,0,0,0,1,0,0"}})));
-    m_window = std::make_unique<FrmOrvik>([] { return ClockTime{12, 0, 0}; }, IniFile(m_dir.path()), LoopbackEndpoints());
+        IniFixture::Text(
+            {{1, "\"Drie\",390,480,1080,1380,0,30,70"}, {2, "\"Porch lamp. Garden, back!\",0,0,0,0,1,0,0"}})));
+    m_window = std::make_unique<FrmOrvik>(
+        [] {
+            return ClockTime{12, 0, 0};
+        },
+        IniFile(m_dir.path()), LoopbackEndpoints());
     QVERIFY(m_window->Load().isEmpty());
 }
 
@@ -178,19 +187,33 @@ void AccessibilityTest::textAroundAnOffset_data()
     QTest::addColumn<QString>("after");
     // "Drie"; "06 : 30"; the end of a text is where the caret stands after typing.
     const int word = QAccessible::WordBoundary;
-    QTest::newRow("a word's end, at the text's end") << "description" << word << 4 << "Drie" << "" << "";
-    QTest::newRow("a word's start") << "description" << word << 0 << "" << "Drie" << "";
-    QTest::newRow("the time's last word, at its end") << "time" << word << 7 << "30" << "" << "";
-    QTest::newRow("the time's middle") << "time" << word << 3 << " " << ":" << " ";
-    QTest::newRow("the line at the end is the whole text")
-        << "time" << int(QAccessible::LineBoundary) << 7 << "" << "06 : 30" << "";
-    QTest::newRow("the line at the start") << "description" << int(QAccessible::LineBoundary) << 0 << "" << "Drie"
+    QTest::newRow("a word's end, at the text's end") << "description" << word << 4 << "Drie"
+                                                     << ""
+                                                     << "";
+    QTest::newRow("a word's start") << "description" << word << 0 << ""
+                                    << "Drie"
+                                    << "";
+    QTest::newRow("the time's last word, at its end") << "time" << word << 7 << "30"
+                                                      << ""
+                                                      << "";
+    QTest::newRow("the time's middle") << "time" << word << 3 << " "
+                                       << ":"
+                                       << " ";
+    QTest::newRow("the line at the end is the whole text") << "time" << int(QAccessible::LineBoundary) << 7 << ""
+                                                           << "06 : 30"
+                                                           << "";
+    QTest::newRow("the line at the start") << "description" << int(QAccessible::LineBoundary) << 0 << ""
+                                           << "Drie"
                                            << "";
-    QTest::newRow("the last character") << "description" << int(QAccessible::CharBoundary) << 3 << "i" << "e" << "";
-    QTest::newRow("past the last character")
-        << "description" << int(QAccessible::CharBoundary) << 4 << "e" << "" << "";
+    QTest::newRow("the last character") << "description" << int(QAccessible::CharBoundary) << 3 << "i"
+                                        << "e"
+                                        << "";
+    QTest::newRow("past the last character") << "description" << int(QAccessible::CharBoundary) << 4 << "e"
+                                             << ""
+                                             << "";
     QTest::newRow("a sentence") << "long description" << int(QAccessible::SentenceBoundary) << 13 << "Porch lamp. "
-                                << "Garden, back!" << "";
+                                << "Garden, back!"
+                                << "";
 }
 
 void AccessibilityTest::textAroundAnOffset()
@@ -226,6 +249,32 @@ void AccessibilityTest::readOnlyBoxesTakeNoText()
     QAccessibleInterface *description = QAccessible::queryAccessibleInterface(Box(QStringLiteral("description")));
     QVERIFY(description->state().editable);
     QCOMPARE(description->text(QAccessible::Value), QStringLiteral("Drie"));
+}
+
+void AccessibilityTest::everyControlIsNamedAndExplained()
+{
+    // What a screen reader reads of each control of both windows: a name,
+    // and the help in English that its tooltip shows.
+    int controls = 0;
+    QStringList unexplained;
+    for (QWidget *window : {static_cast<QWidget *>(m_window.get()), static_cast<QWidget *>(m_window->LinkWindow())}) {
+        for (QWidget *control : window->findChildren<QWidget *>()) {
+            if (!qobject_cast<QLineEdit *>(control) && !qobject_cast<QAbstractButton *>(control)
+                && !qobject_cast<QAbstractSlider *>(control) && !qobject_cast<QLabel *>(control))
+                continue;
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+            QVERIFY(accessible);
+            const QString what
+                = QStringLiteral("%1 \"%2\"")
+                      .arg(QLatin1String(control->metaObject()->className()), accessible->text(QAccessible::Name));
+            if (accessible->text(QAccessible::Name).isEmpty() || accessible->text(QAccessible::Description).isEmpty())
+                unexplained << what;
+            ++controls;
+        }
+    }
+    QCOMPARE(unexplained, QStringList());
+    // 16 rows of 18, the window's own, the link window's.
+    QVERIFY2(controls > 16 * 18, qPrintable(QString::number(controls)));
 }
 
 QTEST_MAIN(AccessibilityTest)

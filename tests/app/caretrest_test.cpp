@@ -88,7 +88,8 @@ void Act(QWidget *on, const QString &what)
         QTest::mouseClick(on, Qt::LeftButton);
     } else {
         const QPoint at = on->rect().center();
-        QWheelEvent wheel(at, on->mapToGlobal(at), {}, {0, 120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(
+            at, on->mapToGlobal(at), {}, {0, 120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(on, &wheel);
     }
 }

@@ -2,9 +2,9 @@
 #include "app/accessibility.h"
 #include "app/caretrest.h"
 #include "app/endings.h"
-#include "app/signalwatcher.h"
 #include "app/folderclaim.h"
 #include "app/program.h"
+#include "app/signalwatcher.h"
 #include "link/frmtcpclient.h"
 #include "ui/chanrow.h"
 #include "ui/frmorvik.h"
@@ -224,9 +224,9 @@ void ProgramTest::failedLoadReportsAndExitsNonZero()
     QCOMPARE(m_reports.size(), 1);
     QVERIFY(m_reports.first().startsWith("Error 53, File not found reading " + IniFixture::PathIn(m_dir->path())));
     // And what to do about it.
+    // Run from its build folder, the program names the repository's starter file.
     QVERIFY2(m_reports.first().endsWith(
-                 "\nStart Timers from the desktop menu or with timers-start, which makes a working folder with the "
-                 "starter schedule, or copy the starter file " TIMERS_STARTER_FILE " into this folder."),
+                 "\nTo begin with the starter schedule, copy " TIMERS_SOURCE_STARTER " into this folder."),
         qPrintable(m_reports.first()));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }

@@ -122,11 +122,12 @@ void FrmTcpClientTest::opens()
     QVERIFY(!window.Connected());
     // Which controller each connect dials.
     const QString port = QString::number(closed);
-    QCOMPARE(
-        window.ButtConnectByLan->toolTip(), "Connects to the controller on the local network: 127.0.0.1, port " + port);
-    QCOMPARE(
-        window.ButtConnectByInternet->toolTip(), "Connects to the controller on the Internet: 127.0.0.2, port " + port);
-    QCOMPARE(window.ButtIpConnect->toolTip(), window.ButtConnectByInternet->toolTip());
+    QVERIFY(window.ButtConnectByLan->accessibleDescription().startsWith(
+        "Connects to the controller on the local network: 127.0.0.1, port " + port + ". "));
+    QVERIFY(window.ButtConnectByInternet->accessibleDescription().startsWith(
+        "Connects to the controller on the Internet: 127.0.0.2, port " + port + ". "));
+    QCOMPARE(window.ButtIpConnect->accessibleDescription(),
+        "Does what Connect by Internet does. " + window.ButtConnectByInternet->accessibleDescription());
 
     // Every control shows whole.
     for (const QWidget *child : window.findChildren<QWidget *>())
@@ -352,6 +353,11 @@ void FrmTcpClientTest::placeholderHostFailsWithoutLookup()
         window.TbxError->text().startsWith(QStringLiteral("11001Host not found")), qPrintable(window.TbxError->text()));
     window.ShowStatus();
     QCOMPARE(window.TbxClientState->text(), QStringLiteral("Error"));
+    // Too wide for its box, the error is read and shown whole with the box's help.
+    const QString help = window.TbxError->accessibleDescription();
+    QVERIFY2(help.endsWith(" Now: " + window.TbxError->text()), qPrintable(help));
+    QTest::mouseClick(window.ButtDisconnect, Qt::LeftButton);
+    QVERIFY(!window.TbxError->accessibleDescription().contains(" Now: "));
 }
 
 void FrmTcpClientTest::answersShownSafely_data()

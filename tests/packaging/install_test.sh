@@ -29,6 +29,13 @@ for page in timers timers-start timers-controller; do
 done
 "$prefix/bin/timers-controller" --help | grep -q -- "--answer" || fail "timers-controller --help"
 
+# Started where there is no schedule, the installed program names its own starter file and timers-start.
+empty=$work/empty
+mkdir "$empty"
+(cd "$empty" && QT_QPA_PLATFORM=offscreen timeout 3 "$prefix/bin/timers" 2>"$work/missing.log") || true
+grep -q "timers-start, .* or copy the starter file $prefix/share/timers/Timers.Ini into this folder\.$" \
+    "$work/missing.log" || fail "a start without Timers.Ini gave no advice that fits: $(cat "$work/missing.log")"
+
 # The desktop entry's command, as a menu runs it: from the home folder, with the installed programs on PATH.
 command=$(sed -n 's/^Exec=//p' "$prefix/share/applications/timers.desktop")
 home=$work/home

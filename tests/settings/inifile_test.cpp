@@ -14,13 +14,14 @@
 #include <algorithm>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <functional>
+#include <grp.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <grp.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -66,8 +67,20 @@ int InMountNamespace(const std::function<int()> &body)
     std::fflush(stdout);
     const pid_t child = fork();
     if (child == 0) {
-        const int flags = geteuid() == 0 ? CLONE_NEWNS : CLONE_NEWUSER | CLONE_NEWNS;
-        if (unshare(flags) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        // A user gets a user namespace too, in which it stays itself.
+        const uid_t uid = geteuid();
+        const gid_t gid = getegid();
+        const auto put = [](const char *file, const std::string &text) {
+            const int fd = open(file, O_WRONLY | O_CLOEXEC);
+            const bool done = fd >= 0 && write(fd, text.data(), text.size()) == ssize_t(text.size());
+            return (fd < 0 || close(fd) == 0) && done;
+        };
+        if (uid != 0
+            && (unshare(CLONE_NEWUSER) != 0 || !put("/proc/self/setgroups", "deny")
+                || !put("/proc/self/uid_map", std::to_string(uid) + ' ' + std::to_string(uid) + " 1")
+                || !put("/proc/self/gid_map", std::to_string(gid) + ' ' + std::to_string(gid) + " 1")))
+            _exit(3);
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
             _exit(3);
         _exit(body());
     }
@@ -494,10 +507,11 @@ void IniFileTest::saveOnReadOnlyFileSystem()
     const QString folder = m_dir->path();
     const int status = InMountNamespace([&folder] {
         const QByteArray path = QFile::encodeName(folder);
-        if (mount("none", path.constData(), "tmpfs", 0, nullptr) != 0)
+        // A user's mount keeps nosuid and nodev, a remount too.
+        if (mount("none", path.constData(), "tmpfs", MS_NOSUID | MS_NODEV, nullptr) != 0)
             return 3;
         if (!IniFixture::Write(folder, IniFixture::Text())
-            || mount(nullptr, path.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+            || mount(nullptr, path.constData(), nullptr, MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) != 0)
             return 4;
         const auto report = IniFile(folder).Save(SomeRecords());
         return report && report->startsWith("Error 75, Path/File access error writing ")
@@ -536,8 +550,8 @@ void IniFileTest::everyFileThatLoadsLoadsAgainOnceSaved_data()
         << sixteen(",1439,1439,1439,1439,-2147483648,100,100", "\n", IniFile::MaxDescriptions) << true;
     // As it was found: 262,140 bytes with LF, 16 bytes longer with CR LF.
     const QByteArray lf = sixteen(",420,480,1080,1380,0,30,70", "\n", 0) + "\n";
-    QTest::newRow("262,140 bytes, LF")
-        << sixteen(",420,480,1080,1380,0,30,70", "\n", 262140 - lf.size()) + "\n" << true;
+    QTest::newRow("262,140 bytes, LF") << sixteen(",420,480,1080,1380,0,30,70", "\n", 262140 - lf.size()) + "\n"
+                                       << true;
     QTest::newRow("the largest file, padded with spaces")
         << IniFixture::Text() + QByteArray(IniFile::MaxSize - IniFixture::Text().size(), ' ') << true;
 }

@@ -82,7 +82,11 @@ void TimeBoxTest::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(IniFixture::Write(m_dir->path(), IniFixture::Text({{3, Row3}})));
-    m_window = std::make_unique<FrmOrvik>([] { return ClockTime{12, 0, 0}; }, IniFile(m_dir->path()), LoopbackEndpoints());
+    m_window = std::make_unique<FrmOrvik>(
+        [] {
+            return ClockTime{12, 0, 0};
+        },
+        IniFile(m_dir->path()), LoopbackEndpoints());
     QCOMPARE(m_window->Load(), QString());
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
@@ -214,8 +218,8 @@ void TimeBoxTest::keysStepTheSpinner_data()
     QTest::newRow("on the spinner: Ctrl+Home") << true << int(Qt::Key_Home) << int(Qt::ControlModifier) << home;
     QTest::newRow("on the spinner: Shift+End") << true << int(Qt::Key_End) << int(Qt::ShiftModifier) << end;
     // In the box Shift+Home selects, as in any text box, and steps nothing.
-    QTest::newRow("in the box: Shift+Home") << false << int(Qt::Key_Home) << int(Qt::ShiftModifier)
-                                            << Times{420, 480, 1080, 1140};
+    QTest::newRow("in the box: Shift+Home")
+        << false << int(Qt::Key_Home) << int(Qt::ShiftModifier) << Times{420, 480, 1080, 1140};
 }
 
 void TimeBoxTest::keysStepTheSpinner()

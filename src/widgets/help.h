@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+class QEvent;
+class QString;
+class QWidget;
+
+// help as what a screen reader reads as widget's description, and as its
+// tooltip.
+void Explain(QWidget *widget, const QString &help);
+
+// For a window's event(): shows the help of the control under the pointer
+// as its tooltip, made only when it is asked for (a QEvent::ToolTip that no
+// control took goes up to its window). True when it was shown.
+bool ShowHelpTip(QWidget *window, QEvent *event);
