@@ -46,6 +46,10 @@ ChanRow::ChanRow(int i, Chan &chan, QWidget *parent)
     , m_chan(chan)
 {
     setFrameStyle(QFrame::Box | QFrame::Sunken);
+    // Rows overlap by 50 twips, a fraction of a pixel that rounds either
+    // way; each row, made after the one above, covers that one's lower
+    // border, so that one line parts every two rows.
+    setAutoFillBackground(true);
 
     LblChan = new QLabel(this);
     LblChan->setGeometry(TwipsRect(120, TextTop, 615, 255));

@@ -11,6 +11,7 @@
 #include "ui/chanrow.h"
 #include "ui/columnhelp.h"
 #include "ui/timebox.h"
+#include "widgets/fittedlabel.h"
 #include "widgets/readonlybox.h"
 #include "widgets/twips.h"
 #include "widgets/windowfont.h"
@@ -156,12 +157,27 @@ void FrmOrvik::FitInto(const QSize &available)
 {
     if (size().width() <= available.width() && size().height() <= available.height())
         return;
-    // On a screen smaller than the window, its content scrolls: everything
-    // moves as it stands into a scrolling area. Only then, so that at the
-    // design size nothing changes.
+    MakeScrollable();
+    // Room for the scroll bar that a side too short for the content needs.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    QSize wanted = size();
+    if (wanted.height() > available.height())
+        wanted.rwidth() += bar;
+    if (wanted.width() > available.width())
+        wanted.rheight() += bar;
+    resize(wanted.boundedTo(available));
+}
+
+void FrmOrvik::MakeScrollable()
+{
+    if (m_scrollArea)
+        return;
+    // On a screen smaller than the window, or in a window made smaller, its
+    // content scrolls: everything moves as it stands into a scrolling area.
+    // Only then, so that at the design size nothing changes.
     auto *area = new QScrollArea(this);
     auto *content = new QWidget;
-    content->setFixedSize(size());
+    content->setFixedSize(Twips(ClientWidth), Twips(ClientHeight));
     // A copy: moving a child changes the list.
     const QObjectList all = children();
     for (QObject *child : all) {
@@ -174,14 +190,6 @@ void FrmOrvik::FitInto(const QSize &available)
     }
     area->setFrameShape(QFrame::NoFrame);
     area->setWidget(content);
-    // Room for the scroll bar that a side too short for the content needs.
-    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    QSize wanted = size();
-    if (wanted.height() > available.height())
-        wanted.rwidth() += bar;
-    if (wanted.width() > available.width())
-        wanted.rheight() += bar;
-    resize(wanted.boundedTo(available));
     area->setGeometry(rect());
     area->show();
     m_scrollArea = area;
@@ -189,6 +197,8 @@ void FrmOrvik::FitInto(const QSize &available)
 
 void FrmOrvik::resizeEvent(QResizeEvent *event)
 {
+    if (!m_scrollArea && (width() < Twips(ClientWidth) || height() < Twips(ClientHeight)))
+        MakeScrollable();
     if (m_scrollArea)
         m_scrollArea->setGeometry(rect());
     QWidget::resizeEvent(event);
@@ -228,6 +238,14 @@ void FrmOrvik::BuildFixedControls()
         return box;
     };
     TbxCurrentTime = addBigBox(QStringLiteral("Tijd"), 3960, 1455, QStringLiteral("Current time"));
+    // The widest time keeps a pixel clear of the frame on each side: at
+    // some scales the design's 18 points would touch it.
+    QFont clockFont = TbxCurrentTime->font();
+    const int frame = TbxCurrentTime->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, TbxCurrentTime);
+    const qreal room = TbxCurrentTime->width() - 2 * frame - 2;
+    while (QFontMetricsF(clockFont).horizontalAdvance(QStringLiteral("00:00:00")) > room && clockFont.pointSizeF() > 8)
+        clockFont.setPointSizeF(clockFont.pointSizeF() - 0.25);
+    TbxCurrentTime->setFont(clockFont);
     // The one box repainted every second: its frame is copied, not drawn
     // again, and it is opaque, so what stands behind it is not repainted with it.
     auto *panels = new CachedPanelStyle(QStyleFactory::create(QApplication::style()->name()));
@@ -236,12 +254,13 @@ void FrmOrvik::BuildFixedControls()
     TbxCurrentTime->setAttribute(Qt::WA_OpaquePaintEvent);
     TbxLicht = addBigBox(QStringLiteral("Licht"), 9840, 975, QStringLiteral("Light level"));
 
-    // A width of 0 fits the label to its text.
+    // A width of 0 fits the label to its text from its left.
     const auto addLabel = [this](const QString &text, int left, int top, int width) {
+        if (width > 0)
+            return FittedLabel(this, text, TwipsRect(left, top, width, 255));
         auto *label = new QLabel(text, this);
-        label->setGeometry(TwipsRect(left, top, width, 255));
-        if (width == 0)
-            label->resize(label->sizeHint().width(), label->height());
+        label->setGeometry(TwipsRect(left, top, 0, 255));
+        label->resize(label->sizeHint().width(), label->height());
         return label;
     };
     const QString clockHelp = QStringLiteral("The time now, by this computer's clock.");
@@ -261,9 +280,11 @@ void FrmOrvik::BuildFixedControls()
     // A desktop font larger than the design's would cut the word: it is
     // made smaller until the word fits its box.
     QFont desktop = QApplication::font();
-    while (QFontMetrics(desktop).horizontalAdvance(channel->text()) > channel->width() && desktop.pointSizeF() > 4)
-        desktop.setPointSizeF(desktop.pointSizeF() - 0.5);
     channel->setFont(desktop);
+    while (channel->sizeHint().width() > channel->width() && desktop.pointSizeF() > 4) {
+        desktop.setPointSizeF(desktop.pointSizeF() - 0.5);
+        channel->setFont(desktop);
+    }
     Explain(channel, Column::Channel);
     const struct
     {

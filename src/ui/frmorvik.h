@@ -84,6 +84,8 @@ protected:
 private:
     void BuildFixedControls();
     void BuildRows();
+    // Moves the window's content into a scrolling area, once.
+    void MakeScrollable();
     QString ReadIniFile();
     // Gives each description the room the others leave, so that a save
     // writes what a load reads.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "link/frmtcpclient.h"
 #include "ui/chanrow.h"
 #include "ui/frmorvik.h"
 #include "ui/spinner.h"
@@ -14,6 +15,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -60,6 +62,8 @@ private slots:
 
     void startUp();
     void nothingClipped();
+    void textsShowWhole();
+    void oneLinePartsTwoRows();
     void rowFrames_data();
     void rowFrames();
     void rowControls_data();
@@ -67,6 +71,7 @@ private slots:
     void headersExplainTheirColumns();
     void fitsTheScreen_data();
     void fitsTheScreen();
+    void smallerWindowScrolls();
     void channelHeaderFitsLargerFont();
     void rowLabels_data();
     void rowLabels();
@@ -134,6 +139,42 @@ void FrmOrvikTest::nothingClipped()
         QVERIFY2(client.contains(inWindow), qPrintable(child->accessibleName() + " " + child->objectName()));
     }
     QVERIFY(m_window->Row(16).geometry().bottom() < Find<QLineEdit>(m_window.get(), "Current time")->y());
+}
+
+void FrmOrvikTest::textsShowWhole()
+{
+    // At every scale the desktop may have (ctest runs this at 1 to 2): each
+    // label's text and each box's fixed text in its box, with room to spare.
+    QStringList cut;
+    for (const QWidget *window : {static_cast<QWidget *>(m_window.get()), static_cast<QWidget *>(m_window->LinkWindow())}) {
+        for (const QLabel *label : window->findChildren<QLabel *>())
+            if (label->sizeHint().width() > label->width())
+                cut << label->text();
+        for (const QLineEdit *box : window->findChildren<QLineEdit *>()) {
+            // The clock's widest time, and what the others show.
+            const QString text = box == Find<QLineEdit>(m_window.get(), "Current time") ? "00:00:00" : box->text();
+            // Inside the frame a line edit pads its text by 2 pixels a side
+            // and by its text margins; a pixel a side is left clear.
+            const QMargins margins = box->textMargins();
+            const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+            const qreal room = box->width() - 2 * frame - 4 - margins.left() - margins.right() - 2;
+            if (QFontMetricsF(box->font()).horizontalAdvance(text) > room && box->isReadOnly())
+                cut << box->accessibleName() + ": " + text;
+        }
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
+}
+
+void FrmOrvikTest::oneLinePartsTwoRows()
+{
+    // Rows overlap by a fraction of a pixel: each later row stands over the
+    // one above and hides its lower border under its own background.
+    const QObjectList children = m_window->Row(1).parent()->children();
+    for (int i = 1; i < ChanCount; ++i) {
+        QVERIFY(m_window->Row(i + 1).autoFillBackground());
+        QVERIFY(children.indexOf(&m_window->Row(i + 1)) > children.indexOf(&m_window->Row(i)));
+        QVERIFY(m_window->Row(i + 1).geometry().intersects(m_window->Row(i).geometry()));
+    }
 }
 
 void FrmOrvikTest::rowFrames_data()
@@ -268,6 +309,20 @@ void FrmOrvikTest::fitsTheScreen()
     QCOMPARE(m_window->Row(16).geometry(), TwipsRect(120, 8600, 12375, 600));
 }
 
+void FrmOrvikTest::smallerWindowScrolls()
+{
+    // Made smaller by the user, as a window manager resizes it.
+    QVERIFY(!m_window->findChild<QScrollArea *>());
+    m_window->resize(m_window->width() / 2, m_window->height() / 2);
+    auto *area = m_window->findChild<QScrollArea *>();
+    QVERIFY(area);
+    QCOMPARE(area->geometry(), m_window->rect());
+    QCOMPARE(m_window->Row(16).geometry(), TwipsRect(120, 8600, 12375, 600));
+    QApplication::processEvents();
+    QVERIFY(area->verticalScrollBar()->maximum() > 0);
+    QVERIFY(m_window->Row(16).isVisible());
+}
+
 void FrmOrvikTest::channelHeaderFitsLargerFont()
 {
     // A 14-point desktop font, larger than the design's.
@@ -394,8 +449,8 @@ void FrmOrvikTest::tickRepaintsOnlyWhatChanged()
     // Nothing that has not changed, nor anything behind the clock box, is painted again.
     QSet<QObject *> changed{Find<QLineEdit>(m_window.get(), "Current time")};
     if (switches)
-        // A check box is not opaque: the row and the window behind it paint with it.
-        changed << row.CbxChanOn << &row << m_window.get();
+        // A check box is not opaque: the row behind it, which fills its background, paints with it.
+        changed << row.CbxChanOn << &row;
     QCOMPARE(watch.Painted(), changed);
 }
 
