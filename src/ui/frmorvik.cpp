@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
 #include <QStyleFactory>
@@ -166,6 +167,35 @@ void FrmOrvik::FitInto(const QSize &available)
     if (wanted.width() > available.width())
         wanted.rheight() += bar;
     resize(wanted.boundedTo(available));
+}
+
+bool FrmOrvik::PlaceLinkWindow(const QRect &screen, const QRect &schedule, QRect &link)
+{
+    if (!link.intersects(schedule))
+        return false;
+    for (const int left : {schedule.right() + 1, schedule.left() - link.width()}) {
+        const QRect beside(QPoint(left, link.top()), link.size());
+        if (screen.contains(beside)) {
+            link = beside;
+            return false;
+        }
+    }
+    link.moveBottomRight(
+        QPoint(std::min(schedule.right(), screen.right()), std::min(schedule.bottom(), screen.bottom())));
+    link.moveTopLeft(QPoint(std::max(link.left(), screen.left()), std::max(link.top(), screen.top())));
+    return true;
+}
+
+void FrmOrvik::PlaceLinkWindow()
+{
+    if (!m_link)
+        return;
+    QRect link = m_link->frameGeometry();
+    const bool inFront = PlaceLinkWindow(screen()->availableGeometry(), frameGeometry(), link);
+    // A move sets where the frame's inside goes.
+    m_link->move(link.topLeft() + (m_link->geometry().topLeft() - m_link->frameGeometry().topLeft()));
+    if (inFront)
+        m_link->raise();
 }
 
 void FrmOrvik::MakeScrollable()

@@ -76,6 +76,15 @@ public:
     // a window that must shrink for it scrolls its content.
     void FitInto(const QSize &available);
 
+    // Where the link window, at link, goes on screen once this window, at
+    // schedule, is shown (both frames): where it is, if they do not meet;
+    // else beside this window where the screen has room; else in front,
+    // over this window's lower right, wholly on the screen. True in the
+    // last case, where the link window must be raised.
+    static bool PlaceLinkWindow(const QRect &screen, const QRect &schedule, QRect &link);
+    // Moves the link window so, once this window is shown.
+    void PlaceLinkWindow();
+
 protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
