@@ -169,19 +169,11 @@ void FrmOrvik::FitInto(const QSize &available)
     resize(wanted.boundedTo(available));
 }
 
-bool FrmOrvik::PlaceLinkWindow(const QRect &screen, const QRect &schedule, QRect &link)
+bool FrmOrvik::PlaceLinkWindow(const QRect &screen, const QSize &schedule, QRect &link)
 {
-    if (!link.intersects(schedule))
+    if (screen.width() >= schedule.width() + link.width())
         return false;
-    for (const int left : {schedule.right() + 1, schedule.left() - link.width()}) {
-        const QRect beside(QPoint(left, link.top()), link.size());
-        if (screen.contains(beside)) {
-            link = beside;
-            return false;
-        }
-    }
-    link.moveBottomRight(
-        QPoint(std::min(schedule.right(), screen.right()), std::min(schedule.bottom(), screen.bottom())));
+    link.moveBottomRight(screen.bottomRight());
     link.moveTopLeft(QPoint(std::max(link.left(), screen.left()), std::max(link.top(), screen.top())));
     return true;
 }
@@ -191,7 +183,7 @@ void FrmOrvik::PlaceLinkWindow()
     if (!m_link)
         return;
     QRect link = m_link->frameGeometry();
-    const bool inFront = PlaceLinkWindow(screen()->availableGeometry(), frameGeometry(), link);
+    const bool inFront = PlaceLinkWindow(screen()->availableGeometry(), frameGeometry().size(), link);
     // A move sets where the frame's inside goes.
     m_link->move(link.topLeft() + (m_link->geometry().topLeft() - m_link->frameGeometry().topLeft()));
     if (inFront)

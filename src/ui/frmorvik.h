@@ -76,12 +76,14 @@ public:
     // a window that must shrink for it scrolls its content.
     void FitInto(const QSize &available);
 
-    // Where the link window, at link, goes on screen once this window, at
-    // schedule, is shown (both frames): where it is, if they do not meet;
-    // else beside this window where the screen has room; else in front,
-    // over this window's lower right, wholly on the screen. True in the
-    // last case, where the link window must be raised.
-    static bool PlaceLinkWindow(const QRect &screen, const QRect &schedule, QRect &link);
+    // Where the link window, at link, goes on screen once this window, of
+    // size schedule, is shown (both with their frames): where it is, where
+    // the screen is wide enough for both side by side, as the window
+    // manager then places this one; else in front, at the screen's lower
+    // right, over this window's, which fills the screen. True in the last
+    // case, where the link window must be raised. Only sizes are known for
+    // sure here: the window manager may place this window later.
+    static bool PlaceLinkWindow(const QRect &screen, const QSize &schedule, QRect &link);
     // Moves the link window so, once this window is shown.
     void PlaceLinkWindow();
 

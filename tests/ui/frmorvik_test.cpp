@@ -328,34 +328,27 @@ void FrmOrvikTest::smallerWindowScrolls()
 void FrmOrvikTest::linkWindowPlace_data()
 {
     QTest::addColumn<QRect>("screen");
-    QTest::addColumn<QRect>("schedule");
-    QTest::addColumn<QRect>("link");
+    QTest::addColumn<QSize>("schedule");
     QTest::addColumn<QRect>("placed");
     QTest::addColumn<bool>("inFront");
-    const QRect link(26, 144, 663, 110);
-    QTest::newRow("apart: left as it is") << QRect(0, 0, 1600, 1200) << QRect(380, 380, 840, 680) << link << link
-                                          << false;
-    QTest::newRow("overlapping, room on the right")
-        << QRect(0, 0, 2000, 1200) << QRect(0, 100, 840, 680) << link << QRect(840, 144, 663, 110) << false;
-    QTest::newRow("overlapping, room on the left")
-        << QRect(0, 0, 1600, 1200) << QRect(680, 100, 840, 680) << link << QRect(17, 144, 663, 110) << false;
+    QTest::newRow("room for both side by side: left as it is")
+        << QRect(0, 0, 1600, 1200) << QSize(840, 680) << QRect(26, 144, 663, 110) << false;
     // Scale 2 on 1920 x 1080: the schedule window fills the screen.
-    QTest::newRow("no room: in front, over its lower right")
-        << QRect(0, 0, 960, 520) << QRect(0, 0, 960, 520) << link << QRect(297, 410, 663, 110) << true;
-    QTest::newRow("no room, the window past the screen: kept on it")
-        << QRect(0, 0, 960, 520) << QRect(100, 100, 960, 520) << link << QRect(297, 410, 663, 110) << true;
+    QTest::newRow("no room: in front, at the lower right")
+        << QRect(0, 0, 960, 520) << QSize(960, 520) << QRect(297, 410, 663, 110) << true;
+    QTest::newRow("a screen narrower than the link window: its left edge shows")
+        << QRect(100, 0, 600, 520) << QSize(600, 520) << QRect(100, 410, 663, 110) << true;
 }
 
 void FrmOrvikTest::linkWindowPlace()
 {
     QFETCH(QRect, screen);
-    QFETCH(QRect, schedule);
-    QFETCH(QRect, link);
+    QFETCH(QSize, schedule);
     QFETCH(QRect, placed);
     QFETCH(bool, inFront);
+    QRect link(26, 144, 663, 110);
     QCOMPARE(FrmOrvik::PlaceLinkWindow(screen, schedule, link), inFront);
     QCOMPARE(link, placed);
-    QVERIFY(screen.contains(link) || !inFront);
 }
 
 void FrmOrvikTest::channelHeaderFitsLargerFont()
