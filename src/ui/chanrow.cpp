@@ -2,9 +2,11 @@
 #include "ui/chanrow.h"
 
 #include "schedule/chantable.h"
+#include "schedule/timeformats.h"
 #include "ui/columnhelp.h"
 #include "ui/descriptionvalidator.h"
 #include "ui/editbox.h"
+#include "ui/schedulestep.h"
 #include "ui/spinner.h"
 #include "ui/timebox.h"
 #include "widgets/readonlybox.h"
@@ -12,10 +14,15 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTimer>
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -30,6 +37,8 @@ constexpr int SpinnerOffset = 720;
 // Page Up and Page Down: an hour, or a tenth of a light threshold's range.
 constexpr int TimePage = 60;
 constexpr int LichtPage = 10;
+// How long a moved box stays marked, in milliseconds.
+constexpr int MarkTime = 1500;
 
 QString ChanLabel(int i)
 {
@@ -71,6 +80,10 @@ ChanRow::ChanRow(int i, Chan &chan, QWidget *parent)
 
     for (TimeSpinner spinner : {TimeSpinner::Aan1, TimeSpinner::Uit1, TimeSpinner::Aan2, TimeSpinner::Uit2})
         connect(TimeSpinnerOf(spinner), &Spinner::Changed, this, [this, spinner] {
+            if (m_reactions == 0) {
+                m_stepSpinner = spinner;
+                m_singleStep = TimeSpinnerOf(spinner)->SingleStep();
+            }
             ++m_reactions;
             ReactToTimeChange(*this, m_chan, spinner);
             if (--m_reactions == 0)
@@ -93,6 +106,9 @@ ChanRow::ChanRow(int i, Chan &chan, QWidget *parent)
     // The Tab chain holds what can be changed; a click still reaches the rest.
     TbxLichtAan->setFocusPolicy(Qt::ClickFocus);
     TbxLichtUit->setFocusPolicy(Qt::ClickFocus);
+    // The wheel over a threshold's box turns its spinner.
+    TbxLichtAan->installEventFilter(this);
+    TbxLichtUit->installEventFilter(this);
 
     CbxChanOn = new QCheckBox(this);
     CbxChanOn->setGeometry(TwipsRect(11880, SpinnerTop, 255, 255));
@@ -154,6 +170,90 @@ void ChanRow::SetDescriptionRoom(qsizetype room)
 bool ChanRow::Reacting() const
 {
     return m_reactions > 0;
+}
+
+TimeSpinner ChanRow::StepSpinner() const
+{
+    return m_stepSpinner;
+}
+
+int ChanRow::StepKey() const
+{
+    return m_singleStep ? m_i * 4 + static_cast<int>(m_stepSpinner) : -1;
+}
+
+void ChanRow::Restore(const RowState &state)
+{
+    m_chan = state.Fields;
+    for (TimeSpinner spinner : {TimeSpinner::Aan1, TimeSpinner::Uit1, TimeSpinner::Aan2, TimeSpinner::Uit2}) {
+        const std::int16_t value = TimeField(m_chan, spinner);
+        {
+            const QSignalBlocker quiet(TimeSpinnerOf(spinner));
+            TimeSpinnerOf(spinner)->SetValue(value);
+        }
+        ShowTime(spinner, TijdvandeDag(value));
+    }
+    QRadioButton *const modes[] = {OptTimer, OptAan, OptUit, OptLicht};
+    if (m_chan.ChanMode >= ModeTimer && m_chan.ChanMode <= ModeLicht)
+        modes[m_chan.ChanMode]->setChecked(true);
+    if (TbxName->text() != state.Name)
+        TbxName->setText(state.Name);
+}
+
+void ChanRow::MarkMoved(TimeSpinner spinner)
+{
+    // The selection's colour, faint on the box's own: readable in light and dark themes.
+    TimeBox *box = TimeBoxOf(spinner);
+    QPalette marked = box->palette();
+    const QColor base = marked.color(QPalette::Base);
+    const QColor mark = marked.color(QPalette::Highlight);
+    marked.setColor(QPalette::Base,
+        QColor::fromRgbF((base.redF() * 2 + mark.redF()) / 3, (base.greenF() * 2 + mark.greenF()) / 3,
+            (base.blueF() * 2 + mark.blueF()) / 3));
+    box->setPalette(marked);
+    QTimer::singleShot(MarkTime, box, [box] { box->setPalette(QPalette()); });
+}
+
+bool ChanRow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Wheel && (watched == TbxLichtAan || watched == TbxLichtUit)) {
+        QCoreApplication::sendEvent(watched == TbxLichtAan ? ScrLichtAan : ScrLichtUit, event);
+        return true;
+    }
+    auto *button = qobject_cast<QRadioButton *>(watched);
+    if (!button)
+        return false;
+    QRadioButton *const modes[] = {OptTimer, OptAan, OptUit, OptLicht};
+    const auto at = std::find(std::begin(modes), std::end(modes), button) - std::begin(modes);
+    if (event->type() == QEvent::FocusIn) {
+        // Tab lands on the checked mode, as in any group of choices.
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && !button->isChecked())
+            for (QRadioButton *mode : modes)
+                if (mode->isChecked())
+                    mode->setFocus(reason);
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    // The arrows move the choice, and check it.
+    int step = 0;
+    switch (static_cast<QKeyEvent *>(event)->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        step = -1;
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        step = 1;
+        break;
+    default:
+        return false;
+    }
+    QRadioButton *next = modes[(at + step + 4) % 4];
+    next->setFocus(Qt::OtherFocusReason);
+    next->setChecked(true);
+    return true;
 }
 
 std::int16_t ChanRow::Value(TimeSpinner spinner) const
@@ -225,8 +325,11 @@ QRadioButton *ChanRow::AddModeButton(int left, int width, std::int32_t mode, con
     button->setAccessibleName(AccessibleName(what));
     Explain(button, column);
     connect(button, &QRadioButton::toggled, this, [this, mode](bool selected) {
-        if (selected)
-            m_chan.ChanMode = mode;
+        if (!selected)
+            return;
+        m_chan.ChanMode = mode;
+        emit ModeChosen();
     });
+    button->installEventFilter(this);
     return button;
 }

@@ -16,6 +16,7 @@ class QRadioButton;
 class Spinner;
 class TimeBox;
 struct Chan;
+struct RowState;
 
 // One channel's row of the schedule window: its label, description, two
 // on/off windows as time boxes with spinners, four mode buttons, two light
@@ -55,6 +56,19 @@ public:
     // events in meanwhile.
     bool Reacting() const;
 
+    // The time spinner whose change started the last reaction, and the
+    // key under which steps of it merge: -1 but for a single step.
+    TimeSpinner StepSpinner() const;
+    int StepKey() const;
+
+    // Puts the row in state as it was, without the push rules: a restored
+    // row was in order before.
+    void Restore(const RowState &state);
+
+    // Marks a time box that a change moved for a moment, so that the user
+    // sees what else moved.
+    void MarkMoved(TimeSpinner spinner);
+
     QLabel *LblChan = nullptr;
     QLineEdit *TbxName = nullptr;
     TimeBox *TbxAan1 = nullptr;
@@ -78,6 +92,11 @@ public:
 signals:
     // The outermost reaction, pushes and all, has ended.
     void Settled();
+    // A mode button was checked.
+    void ModeChosen();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     std::int16_t Value(TimeSpinner spinner) const override;
@@ -101,4 +120,6 @@ private:
     Chan &m_chan;
     DescriptionValidator *m_nameValidator = nullptr;
     int m_reactions = 0;
+    TimeSpinner m_stepSpinner = TimeSpinner::Aan1;
+    bool m_singleStep = false;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/editbox.h"
 
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -10,6 +11,29 @@ EditBox::EditBox(const QRect &geometry, const QString &name, QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setGeometry(geometry);
     setAccessibleName(name);
+}
+
+bool EditBox::event(QEvent *event)
+{
+    // A line edit takes these keys whatever it has to undo.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((IsUndo(key) && !isUndoAvailable()) || (IsRedo(key) && !isRedoAvailable())) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QLineEdit::event(event);
+}
+
+bool EditBox::IsUndo(const QKeyEvent *key)
+{
+    return key->matches(QKeySequence::Undo);
+}
+
+bool EditBox::IsRedo(const QKeyEvent *key)
+{
+    return key->matches(QKeySequence::Redo) || key->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y);
 }
 
 void EditBox::paintEvent(QPaintEvent *event)

@@ -5,7 +5,9 @@
 
 // A text box that takes edits. It paints itself whole, the corners of its
 // frame on the window's background, so that it is opaque: a blink of its
-// caret repaints the box alone, not the row and window behind it.
+// caret repaints the box alone, not the row and window behind it. It takes
+// Ctrl+Z and the redo keys only while it has typing of its own to undo or
+// redo; otherwise they reach the window, which undoes the schedule.
 class EditBox : public QLineEdit
 {
     Q_OBJECT
@@ -16,5 +18,10 @@ public:
     EditBox(const QRect &geometry, const QString &name, QWidget *parent);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+
+    // The key is one of the undo keys, or of the redo keys (Ctrl+Y too).
+    static bool IsUndo(const QKeyEvent *key);
+    static bool IsRedo(const QKeyEvent *key);
 };

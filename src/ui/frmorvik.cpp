@@ -16,6 +16,7 @@
 #include "widgets/twips.h"
 #include "widgets/windowfont.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -27,6 +28,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
+#include <QUndoStack>
 
 #include <algorithm>
 #include <cstdio>
@@ -68,6 +70,34 @@ FrmOrvik::FrmOrvik(Clock clock, IniFile file, const LinkEndpoints &endpoints, QW
     // Start-up, strictly in this order; Load() goes on from here.
     BuildRows();
     Row(1).OptAan->setChecked(true);
+
+    m_history = new QUndoStack(this);
+    m_history->setUndoLimit(1000);
+    auto *undo = new QAction(this);
+    undo->setShortcuts(QKeySequence::Undo);
+    connect(undo, &QAction::triggered, this, &FrmOrvik::Undo);
+    auto *redo = new QAction(this);
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
+        redoKeys << QKeySequence(Qt::CTRL | Qt::Key_Y);
+    redo->setShortcuts(redoKeys);
+    connect(redo, &QAction::triggered, this, &FrmOrvik::Redo);
+    // Anywhere in this window: the text boxes take the keys only while they
+    // have typing of their own to undo.
+    for (QAction *action : {undo, redo}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    }
+}
+
+FrmOrvik::~FrmOrvik()
+{
+    // The rows die with QWidget's part of this window, their boxes losing
+    // the focus as they go: nothing of theirs may reach this part of it.
+    for (ChanRow *row : m_rows) {
+        row->disconnect(this);
+        row->TbxName->disconnect(this);
+    }
 }
 
 QString FrmOrvik::Load()
@@ -338,7 +368,20 @@ void FrmOrvik::BuildRows()
         row->setGeometry(TwipsRect(120, RowTop(i), 12375, RowHeight));
         row->SetCaption();
         m_rows[static_cast<std::size_t>(i - 1)] = row;
-        connect(row, &ChanRow::Settled, this, &FrmOrvik::CloseIfItWaited);
+        connect(row, &ChanRow::Settled, this, [this, row] {
+            RecordStep(row->StepKey(), row);
+            RunWaitingSteps();
+            CloseIfItWaited();
+        });
+        connect(row, &ChanRow::ModeChosen, this, [this] { RecordStep(-1); });
+        connect(row->TbxName, &QLineEdit::editingFinished, this, [this, row] {
+            RecordStep(-1);
+            // The box's own undo would now take back what is a step of the
+            // schedule's: its history ends here.
+            const int caret = row->TbxName->cursorPosition();
+            row->TbxName->setText(row->TbxName->text());
+            row->TbxName->setCursorPosition(caret);
+        });
         row->OptAan->setChecked(true);
     }
 }
@@ -359,6 +402,7 @@ QString FrmOrvik::ReadIniFile()
         Row(i).Load(QString::fromStdU16String(DecodeWindows1252(record.Name)), record.Fields);
     }
     m_loading = false;
+    m_settled = State();
     BoundDescriptions();
     for (const ChanRow *row : m_rows)
         connect(row->TbxName, &QLineEdit::textChanged, this, &FrmOrvik::BoundDescriptions);
@@ -372,6 +416,78 @@ void FrmOrvik::BoundDescriptions()
         total += row->TbxName->text().size();
     for (ChanRow *row : m_rows)
         row->SetDescriptionRoom(qsizetype(IniFile::MaxDescriptions) - (total - row->TbxName->text().size()));
+}
+
+std::array<RowState, ChanCount> FrmOrvik::State() const
+{
+    std::array<RowState, ChanCount> state;
+    for (int i = 1; i <= ChanCount; ++i) {
+        const ChanRow &row = *m_rows[static_cast<std::size_t>(i - 1)];
+        state[static_cast<std::size_t>(i - 1)] = {row.Shown(), row.TbxName->text()};
+    }
+    return state;
+}
+
+void FrmOrvik::RecordStep(int mergeKey, const ChanRow *stepped)
+{
+    // Not the start-up, nor an undo's own restoring; a reaction that still
+    // runs is recorded at its end.
+    if (!m_loaded || m_restoring || Busy())
+        return;
+    const std::array<RowState, ChanCount> now = State();
+    std::vector<RowChange> changes;
+    for (int i = 1; i <= ChanCount; ++i) {
+        const auto k = static_cast<std::size_t>(i - 1);
+        if (now[k] == m_settled[k])
+            continue;
+        changes.push_back({i, m_settled[k], now[k]});
+        // What a change moved beside the time that was changed is marked.
+        Chan before = m_settled[k].Fields;
+        Chan after = now[k].Fields;
+        for (TimeSpinner spinner : {TimeSpinner::Aan1, TimeSpinner::Uit1, TimeSpinner::Aan2, TimeSpinner::Uit2})
+            if (TimeField(before, spinner) != TimeField(after, spinner)
+                && !(stepped == &Row(i) && spinner == stepped->StepSpinner()))
+                Row(i).MarkMoved(spinner);
+    }
+    m_settled = now;
+    if (changes.empty())
+        return;
+    m_history->push(new ScheduleStep(
+        std::move(changes), mergeKey, [this](int i, const RowState &state) { Row(i).Restore(state); }));
+}
+
+QUndoStack *FrmOrvik::History() const
+{
+    return m_history;
+}
+
+void FrmOrvik::Undo()
+{
+    Step(true);
+}
+
+void FrmOrvik::Redo()
+{
+    Step(false);
+}
+
+void FrmOrvik::Step(bool back)
+{
+    m_waitingSteps.push_back(back);
+    RunWaitingSteps();
+}
+
+void FrmOrvik::RunWaitingSteps()
+{
+    // As a close, an undo waits for a reaction's pushes to end.
+    if (Busy())
+        return;
+    for (const bool back : std::exchange(m_waitingSteps, {})) {
+        m_restoring = true;
+        back ? m_history->undo() : m_history->redo();
+        m_restoring = false;
+        m_settled = State();
+    }
 }
 
 void FrmOrvik::WriteIniFile()

@@ -5,18 +5,21 @@
 #include "schedule/chantable.h"
 #include "schedule/clock.h"
 #include "settings/inifile.h"
+#include "ui/schedulestep.h"
 
 #include <QWidget>
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class ChanRow;
 class FrmTcpClient;
 class QLineEdit;
 class QScrollArea;
 class QTimer;
+class QUndoStack;
 
 // The schedule window, the program's main window; how the program's folders
 // build on each other is told in docs/development.md.
@@ -43,6 +46,7 @@ class FrmOrvik : public QWidget
 
 public:
     FrmOrvik(Clock clock, IniFile file, const LinkEndpoints &endpoints, QWidget *parent = nullptr);
+    ~FrmOrvik() override;
 
     // The rest of the start-up: reads the file onto the rows, starts the
     // tick and shows the link window. Returns the report of a failed read,
@@ -62,6 +66,12 @@ public:
 
     void MakeMessage();
     void UpDateLicht(std::uint8_t NewLichtValue);
+
+    // Every change the user made to the schedule, one step a thing done:
+    // Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo.
+    QUndoStack *History() const;
+    void Undo();
+    void Redo();
 
     // Saves the file, as the close does; nothing unless loaded. It writes
     // what the window shows: the times are the spinners', which lead the
@@ -101,6 +111,14 @@ private:
     // Gives each description the room the others leave, so that a save
     // writes what a load reads.
     void BoundDescriptions();
+    // The schedule as the rows show it.
+    std::array<RowState, ChanCount> State() const;
+    // Makes what changed since the last step one step of the history; a
+    // spinner's run of single steps, of the same key, merges.
+    void RecordStep(int mergeKey, const ChanRow *stepped = nullptr);
+    // Undoes (or redoes) once no reaction runs any more.
+    void Step(bool back);
+    void RunWaitingSteps();
     void ShowLinkWindow();
     void UnloadLinkWindow();
     void SendMessageIfConnected();
@@ -120,6 +138,12 @@ private:
     std::string m_message;
     bool m_loading = false;
     bool m_closeWaits = false;
+    QUndoStack *m_history = nullptr;
+    // The schedule after the last step, which the next one starts from.
+    std::array<RowState, ChanCount> m_settled;
+    bool m_restoring = false;
+    // Undos (true) and redos asked for while a reaction ran.
+    std::vector<bool> m_waitingSteps;
 
     QLineEdit *TbxCurrentTime = nullptr;
     QLineEdit *TbxLicht = nullptr;

@@ -18,6 +18,9 @@ Spinner::Spinner(int high, int page, QWidget *parent)
     // Unlike a scroll bar, a spinner is a control of its own that a click reaches.
     setFocusPolicy(Qt::ClickFocus);
     connect(this, &QScrollBar::valueChanged, this, [this](int raw) { emit Changed(-raw); });
+    // What the scroll bar does for an arrow, Up and Down, Page Up and Down, a click beside the arrows.
+    connect(this, &QAbstractSlider::actionTriggered, this,
+        [this](int action) { m_singleStep = action == SliderSingleStepAdd || action == SliderSingleStepSub; });
 }
 
 int Spinner::Value() const
@@ -27,7 +30,13 @@ int Spinner::Value() const
 
 void Spinner::SetValue(int value)
 {
+    m_singleStep = false;
     setValue(-value);
+}
+
+bool Spinner::SingleStep() const
+{
+    return m_singleStep;
 }
 
 void Spinner::SetLowEnd(int low)
@@ -77,7 +86,9 @@ void Spinner::wheelEvent(QWheelEvent *event)
     const int notches = m_wheelRemainder / QWheelEvent::DefaultDeltasPerStep;
     m_wheelRemainder %= QWheelEvent::DefaultDeltasPerStep;
     const int step = event->modifiers() & Qt::ControlModifier ? 10 : 1;
-    if (notches != 0)
-        SetValue(Value() + notches * step);
+    if (notches != 0) {
+        m_singleStep = true;
+        setValue(-(Value() + notches * step));
+    }
     event->accept();
 }

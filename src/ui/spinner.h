@@ -23,10 +23,15 @@ public:
     Spinner(int high, int page, QWidget *parent);
 
     int Value() const;
+    // From code, or as the user's change of more than a step.
     void SetValue(int value);
     void SetLowEnd(int low);
     int LowEnd() const;
     int HighEnd() const;
+
+    // The last change was the user's single step: an arrow clicked, Up or
+    // Down, a wheel notch.
+    bool SingleStep() const;
 
 signals:
     void Changed(int value);
@@ -38,4 +43,5 @@ protected:
 
 private:
     int m_wheelRemainder = 0;
+    bool m_singleStep = false;
 };

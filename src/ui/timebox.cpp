@@ -6,7 +6,11 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
+
 #include <QValidator>
+#include <utility>
 
 namespace {
 
@@ -36,6 +40,7 @@ TimeBox::TimeBox(const QString &text, const QRect &geometry, const QString &name
     : EditBox(geometry, name, parent)
 {
     setValidator(new TimeValidator(this));
+    connect(this, &QLineEdit::inputRejected, this, [] { QApplication::beep(); });
     Show(text);
 }
 
@@ -71,8 +76,22 @@ void TimeBox::Apply(bool beep)
     Show(QString::fromStdString(TijdvandeDag(static_cast<std::int16_t>(m_spinner->Value()))));
 }
 
+bool TimeBox::event(QEvent *event)
+{
+    // Ctrl+Z drops a typed time not yet applied, whatever the box's own undo holds.
+    if (event->type() == QEvent::ShortcutOverride && IsUndo(static_cast<QKeyEvent *>(event)) && Edited()) {
+        event->accept();
+        return true;
+    }
+    return EditBox::event(event);
+}
+
 void TimeBox::keyPressEvent(QKeyEvent *event)
 {
+    if (IsUndo(event) && Edited()) {
+        Show(m_shown);
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -96,6 +115,33 @@ void TimeBox::keyPressEvent(QKeyEvent *event)
         break;
     }
     EditBox::keyPressEvent(event);
+}
+
+void TimeBox::focusInEvent(QFocusEvent *event)
+{
+    // The focus comes before the click that brought it.
+    m_clickedIn = event->reason() == Qt::MouseFocusReason;
+    EditBox::focusInEvent(event);
+}
+
+void TimeBox::mousePressEvent(QMouseEvent *event)
+{
+    // Into the box's time, a click selects it whole; inside an edit it places the caret.
+    const bool selects = std::exchange(m_clickedIn, false) && !Edited() && event->button() == Qt::LeftButton;
+    EditBox::mousePressEvent(event);
+    if (selects)
+        selectAll();
+}
+
+void TimeBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    EditBox::mouseDoubleClickEvent(event);
+    selectAll();
+}
+
+void TimeBox::wheelEvent(QWheelEvent *event)
+{
+    QCoreApplication::sendEvent(m_spinner, event);
 }
 
 void TimeBox::focusOutEvent(QFocusEvent *event)

@@ -11,9 +11,12 @@ class Spinner;
 // unfinished edit, so that the box never disagrees with its spinner once an
 // edit has ended. Enter, Tab or leaving the box applies a typed time by
 // setting the spinner from code, which runs its reaction and pushes; the
-// box then shows the time in its own form. Escape, or a text that is no
-// time (with a beep), puts back the time last shown. Up, Down, Page Up,
-// Page Down, Home and End step the spinner as they do on it.
+// box then shows the time in its own form. Escape, Ctrl+Z, or a text that
+// is no time (with a beep), puts back the time last shown; a key that can
+// make no time beeps. Up, Down, Page Up, Page Down, Home and End, from the
+// keypad too, and the wheel step the spinner as they do on it. A click
+// into the box while it shows its time selects that time, so that what is
+// typed replaces it.
 class TimeBox : public EditBox
 {
     Q_OBJECT
@@ -33,10 +36,16 @@ public:
     void Apply(bool beep = true);
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     Spinner *m_spinner = nullptr;
     QString m_shown;
+    bool m_clickedIn = false;
 };

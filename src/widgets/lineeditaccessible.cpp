@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/lineeditaccessible.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTextBoundaryFinder>
 #include <QValidator>
@@ -79,6 +81,9 @@ void LineEditAccessible::setText(QAccessible::Text t, const QString &text)
     if (edit()->validator() && edit()->validator()->validate(checked, position) != QValidator::Acceptable)
         return;
     edit()->setText(checked);
+    // A screen reader's "set text" is a finished edit: the box takes it as Enter.
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(edit(), &enter);
 }
 
 void LineEditAccessible::selection(int selectionIndex, int *startOffset, int *endOffset) const

@@ -62,11 +62,23 @@ diff -u "$work/expected-message" "$work/first-message" || fail "the message is n
 # The answer "OK" closes the link about three seconds later.
 wait_for 8 grep -q "closed the connection" "$work/simulator.log" || fail "the link did not close after the answer"
 
+# A time that pushes, taken back with Ctrl+Z on the real keyboard: row 1's
+# on-2 box at 6120, 550 twips, its middle 432, 46 px in; 7:00 there pulls
+# off-1 down with it.
+xdotool windowactivate --sync "$schedule"
+eval "$(xwininfo -id "$schedule" | awk '/Absolute upper-left X/ {print "x=" $NF} /Absolute upper-left Y/ {print "y=" $NF}')"
+xdotool mousemove $((x + 432)) $((y + 46)) click 1 type 7:00
+xdotool key Return ctrl+a
+wait_for 10 sh -c 'xclip -o -selection primary | grep -qx "07 : 00"' || fail "the pushing time was not applied"
+xdotool key ctrl+z ctrl+a
+wait_for 10 sh -c 'xclip -o -selection primary | grep -qx "18 : 00"' || fail "Ctrl+Z did not put the time back"
+
 wmctrl -F -c Timers
 wait_for 10 bash -c "! kill -0 $program_pid" || fail "the program did not end when its window closed"
 status=0
 wait "$program_pid" || status=$?
 [ "$status" -eq 0 ] || { cat "$work/program.log"; fail "the program ended with status $status"; }
 sed '1s/^"Porch lamp",420,480,/"Porch lamp",420,510,/' "$ini" >"$work/expected.ini"
-cmp "$work/expected.ini" "$work/run/Timers.Ini" || fail "Timers.Ini does not hold the typed time, and only it"
+cmp "$work/expected.ini" "$work/run/Timers.Ini" \
+    || fail "Timers.Ini does not hold the typed time, and only it, with the push undone"
 echo "1 passed, 0 failed"

@@ -4,6 +4,7 @@
 #include "ui/frmorvik.h"
 #include "ui/spinner.h"
 #include "ui/timebox.h"
+#include "widgets/lineeditaccessible.h"
 
 #include "support/inifixture.h"
 #include "support/loopback.h"
@@ -14,6 +15,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -54,6 +56,7 @@ class TimeBoxTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -68,6 +71,8 @@ private slots:
     void closeSavesTheEdit_data();
     void closeSavesTheEdit();
     void typedThroughAccessibility();
+    void wheelOverABoxTurnsItsSpinner();
+    void tabLandsOnTheCheckedMode();
 
 private:
     // The time box of row 3 that index names: 0 on-1 to 3 off-2.
@@ -77,6 +82,15 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<FrmOrvik> m_window;
 };
+
+void TimeBoxTest::initTestCase()
+{
+    // As the program gives every text box its interface.
+    QAccessible::installFactory([](const QString &, QObject *object) -> QAccessibleInterface * {
+        auto *edit = qobject_cast<QLineEdit *>(object);
+        return edit ? new LineEditAccessible(edit) : nullptr;
+    });
+}
 
 void TimeBoxTest::init()
 {
@@ -306,12 +320,51 @@ void TimeBoxTest::typedThroughAccessibility()
     QCOMPARE(box->role(), QAccessible::EditableText);
     QCOMPARE(box->text(QAccessible::Name), QStringLiteral("I 3 first off-time"));
     QCOMPARE(box->text(QAccessible::Value), QStringLiteral("08 : 00"));
-    // A screen reader sets the text, then the editing ends as the focus moves on.
+    // A screen reader's "set text" is a finished edit: applied at once.
     Row().TbxUit1->setFocus();
     box->setText(QAccessible::Value, QStringLiteral("18:01"));
-    Row().TbxName->setFocus();
     QCOMPARE(SpinnerTimes(Row()), (Times{420, 1081, 1081, 1140}));
     QCOMPARE(box->text(QAccessible::Value), QStringLiteral("18 : 01"));
+    // A text that is no time is refused: the box keeps its time.
+    for (const QString &refused : {QStringLiteral("25:00"), QStringLiteral("hello")}) {
+        box->setText(QAccessible::Value, refused);
+        QCOMPARE(box->text(QAccessible::Value), QStringLiteral("18 : 01"));
+        QCOMPARE(SpinnerTimes(Row()), (Times{420, 1081, 1081, 1140}));
+    }
+}
+
+void TimeBoxTest::wheelOverABoxTurnsItsSpinner()
+{
+    // Over the box, without the focus, as over its spinner's arrows.
+    const auto turn = [](QWidget *over, Qt::KeyboardModifiers modifiers) {
+        const QPointF at = over->rect().center();
+        QWheelEvent wheel(at, over->mapToGlobal(at), {}, {0, 120}, Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(over, &wheel);
+    };
+    Row().TbxName->setFocus();
+    turn(Row().TbxUit1, Qt::NoModifier);
+    QCOMPARE(SpinnerTimes(Row()), (Times{420, 481, 1080, 1140}));
+    turn(Row().TbxUit1, Qt::ControlModifier);
+    QCOMPARE(SpinnerTimes(Row()), (Times{420, 491, 1080, 1140}));
+    QCOMPARE(Row().TbxUit1->text(), QStringLiteral("08 : 11"));
+    turn(Row().TbxLichtAan, Qt::NoModifier);
+    QCOMPARE(Row().ScrLichtAan->Value(), 31);
+    QVERIFY(Row().TbxName->hasFocus());
+}
+
+void TimeBoxTest::tabLandsOnTheCheckedMode()
+{
+    Row().OptUit->setChecked(true);
+    Row().TbxUit2->setFocus();
+    QTest::keyClick(Row().TbxUit2, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Row().OptUit);
+    QTest::keyClick(Row().OptUit, Qt::Key_Left);
+    QCOMPARE(QApplication::focusWidget(), Row().OptAan);
+    QVERIFY(Row().OptAan->isChecked());
+    QCOMPARE(m_window->Table()[3].ChanMode, ModeAan);
+    QTest::keyClick(Row().OptAan, Qt::Key_Backtab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Row().OptAan);
 }
 
 QTEST_MAIN(TimeBoxTest)

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "schedule/chan.h"
+
+#include <QElapsedTimer>
+#include <QString>
+#include <QUndoCommand>
+
+#include <functional>
+#include <vector>
+
+// What one row holds of the schedule: its fields and its description.
+struct RowState
+{
+    Chan Fields;
+    QString Name;
+
+    bool operator==(const RowState &) const = default;
+};
+
+// A row's state, by its number 1 to 16.
+struct RowChange
+{
+    int Row;
+    RowState Before;
+    RowState After;
+};
+
+// One thing the user did to the schedule, with every push it caused: the
+// rows it changed as they were before and after. Undo and redo put them back
+// through restore, which sets a row's fields without the push rules. Steps
+// of the same merge key within a second of each other are one step (a run
+// of arrow clicks on one spinner); a key of -1 merges with nothing.
+class ScheduleStep : public QUndoCommand
+{
+public:
+    using Restore = std::function<void(int row, const RowState &state)>;
+
+    ScheduleStep(std::vector<RowChange> changes, int mergeKey, Restore restore);
+
+    void undo() override;
+    // The first redo is the push onto the stack: the change has been made.
+    void redo() override;
+    int id() const override;
+    bool mergeWith(const QUndoCommand *other) override;
+
+    static constexpr int MergeTime = 1000;
+
+private:
+    std::vector<RowChange> m_changes;
+    int m_mergeKey;
+    Restore m_restore;
+    QElapsedTimer m_last;
+    bool m_done = true;
+};

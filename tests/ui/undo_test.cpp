@@ -1,0 +1,277 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The schedule's history, through the real window and its keys: every
+// change undone with Ctrl+Z and redone, exactly, and nothing else.
+#include "ui/chanrow.h"
+#include "ui/frmorvik.h"
+#include "ui/spinner.h"
+#include "ui/timebox.h"
+
+#include "support/inifixture.h"
+#include "support/loopback.h"
+
+#include <QApplication>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUndoStack>
+
+#include <memory>
+
+namespace {
+
+using Times = QList<int>;
+
+Times TimesOf(const ChanRow &row)
+{
+    return {row.ScrAan1->Value(), row.ScrUit1->Value(), row.ScrAan2->Value(), row.ScrUit2->Value()};
+}
+
+Times TableTimes(const Chan &c)
+{
+    return {c.Aan1, c.Uit1, c.Aan2, c.Uit2};
+}
+
+QStringList BoxTexts(const ChanRow &row)
+{
+    return {row.TbxAan1->text(), row.TbxUit1->text(), row.TbxAan2->text(), row.TbxUit2->text()};
+}
+
+QStringList Shown(const Times &times)
+{
+    QStringList texts;
+    for (int t : times)
+        texts << QStringLiteral("%1 : %2").arg(t / 60, 2, 10, QChar('0')).arg(t % 60, 2, 10, QChar('0'));
+    return texts;
+}
+
+// Row 1 at 07:15, 08:00, 18:30, 23:00; row 2 at 06:30, 07:30, 17:00, 23:30.
+const QByteArray Row1 = "\"Porch lamp\",435,480,1110,1380,0,30,70";
+const QByteArray Row2 = "\"Hall\",390,450,1020,1410,0,30,70";
+const Times Times1{435, 480, 1110, 1380};
+const Times Times2{390, 450, 1020, 1410};
+
+} // namespace
+
+class UndoTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void typedPushUndoneAndRedone_data();
+    void typedPushUndoneAndRedone();
+    void stepsUndoneInOrder();
+    void runOfUpKeysIsOneStep();
+    void modeAndDescriptionUndone();
+    void unappliedEditIsDroppedFirst();
+    void undoWaitsForTheReaction();
+    void historyKeepsAThousandSteps();
+    void closeSavesTheUndoneState();
+    void movedBoxesAreMarked();
+
+private:
+    ChanRow &Row(int i) const { return m_window->Row(i); }
+    // Types text into box and presses Enter, as a user does after a click.
+    void Type(TimeBox *box, const QString &text);
+    void CheckRow(int i, const Times &times);
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<FrmOrvik> m_window;
+};
+
+void UndoTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(IniFixture::Write(m_dir->path(), IniFixture::Text({{1, Row1}, {2, Row2}})));
+    m_window = std::make_unique<FrmOrvik>(
+        [] {
+            return ClockTime{12, 0, 0};
+        },
+        IniFile(m_dir->path()), LoopbackEndpoints());
+    QCOMPARE(m_window->Load(), QString());
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void UndoTest::cleanup()
+{
+    m_window.reset();
+}
+
+void UndoTest::Type(TimeBox *box, const QString &text)
+{
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+void UndoTest::CheckRow(int i, const Times &times)
+{
+    QCOMPARE(TimesOf(Row(i)), times);
+    QCOMPARE(BoxTexts(Row(i)), Shown(times));
+    QCOMPARE(TableTimes(m_window->Table()[i]), times);
+}
+
+void UndoTest::Key(int key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+}
+
+void UndoTest::typedPushUndoneAndRedone_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<Times>("after");
+    // A click replaces the box's time with what is typed.
+    QTest::newRow("on-1 up past three neighbours") << 0 << "19:00" << Times{1140, 1140, 1140, 1380};
+    QTest::newRow("off-1 down under on-1") << 1 << "06:00" << Times{360, 360, 1110, 1380};
+}
+
+void UndoTest::typedPushUndoneAndRedone()
+{
+    QFETCH(int, box);
+    QFETCH(QString, typed);
+    QFETCH(Times, after);
+    TimeBox *const boxes[] = {Row(1).TbxAan1, Row(1).TbxUit1, Row(1).TbxAan2, Row(1).TbxUit2};
+    Type(boxes[box], typed);
+    CheckRow(1, after);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    CheckRow(1, Times1);
+    Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    CheckRow(1, after);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    CheckRow(1, after);
+    CheckRow(2, Times2);
+}
+
+void UndoTest::stepsUndoneInOrder()
+{
+    Type(Row(1).TbxUit1, QStringLiteral("9:00"));
+    Type(Row(2).TbxAan2, QStringLiteral("18:00"));
+    Type(Row(1).TbxUit2, QStringLiteral("23:30"));
+    QCOMPARE(m_window->History()->count(), 3);
+    const Times first{435, 540, 1110, 1380};
+    const Times second{390, 450, 1080, 1410};
+    CheckRow(1, {435, 540, 1110, 1410});
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    CheckRow(1, first);
+    CheckRow(2, second);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    CheckRow(1, first);
+    CheckRow(2, Times2);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    CheckRow(1, Times1);
+    CheckRow(2, Times2);
+}
+
+void UndoTest::runOfUpKeysIsOneStep()
+{
+    QTest::mouseClick(Row(2).TbxUit1, Qt::LeftButton);
+    for (int i = 0; i < 10; ++i)
+        Key(Qt::Key_Up);
+    CheckRow(2, {390, 460, 1020, 1410});
+    QCOMPARE(m_window->History()->count(), 1);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    CheckRow(2, Times2);
+    // A Page step is a step of its own.
+    Key(Qt::Key_Up);
+    Key(Qt::Key_PageUp);
+    QCOMPARE(m_window->History()->count(), 2);
+}
+
+void UndoTest::modeAndDescriptionUndone()
+{
+    // The arrows move the mode and check it.
+    Row(1).OptTimer->setFocus(Qt::TabFocusReason);
+    Key(Qt::Key_Right);
+    QVERIFY(Row(1).OptAan->isChecked());
+    QCOMPARE(m_window->Table()[1].ChanMode, ModeAan);
+    // A description is one step when its box is left.
+    QTest::mouseClick(Row(2).TbxName, Qt::LeftButton);
+    Row(2).TbxName->end(false);
+    QTest::keyClicks(Row(2).TbxName, QStringLiteral(" way"));
+    Row(1).TbxName->setFocus();
+    QCOMPARE(m_window->History()->count(), 2);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Row(2).TbxName->text(), QStringLiteral("Hall"));
+    QVERIFY(Row(1).OptAan->isChecked());
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(Row(1).OptTimer->isChecked());
+    QCOMPARE(m_window->Table()[1].ChanMode, ModeTimer);
+    CheckRow(1, Times1);
+}
+
+void UndoTest::unappliedEditIsDroppedFirst()
+{
+    Type(Row(1).TbxUit1, QStringLiteral("9:00"));
+    QTest::mouseClick(Row(1).TbxAan2, Qt::LeftButton);
+    QTest::keyClicks(Row(1).TbxAan2, QStringLiteral("20"));
+    // The first Ctrl+Z drops the typing, as Escape does; the next undoes the schedule.
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Row(1).TbxAan2->text(), QStringLiteral("18 : 30"));
+    CheckRow(1, {435, 540, 1110, 1380});
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    CheckRow(1, Times1);
+    // In a description, its own typing first.
+    QTest::mouseClick(Row(2).TbxName, Qt::LeftButton);
+    Row(2).TbxName->end(false);
+    QTest::keyClicks(Row(2).TbxName, QStringLiteral("x"));
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Row(2).TbxName->text(), QStringLiteral("Hall"));
+    QCOMPARE(m_window->History()->index(), 0);
+}
+
+void UndoTest::undoWaitsForTheReaction()
+{
+    // Ctrl+Z pressed at the first yield of a reaction that pushes three boxes.
+    Type(Row(2).TbxUit1, QStringLiteral("8:00"));
+    bool undoneDuring = false;
+    QTimer::singleShot(0, m_window.get(), [&] {
+        m_window->Undo();
+        undoneDuring = TimesOf(Row(1)) == Times1;
+    });
+    Row(1).ScrAan1->SetValue(1400);
+    QTRY_VERIFY(!Row(1).Reacting());
+    QVERIFY(!undoneDuring);
+    // The reaction's step was undone, whole; the step before is still there.
+    CheckRow(1, Times1);
+    CheckRow(2, {390, 480, 1020, 1410});
+}
+
+void UndoTest::historyKeepsAThousandSteps()
+{
+    QTest::mouseClick(Row(2).TbxUit1, Qt::LeftButton);
+    for (int i = 0; i < 1005; ++i) {
+        Key(i % 2 ? Qt::Key_PageDown : Qt::Key_PageUp);
+    }
+    QCOMPARE(m_window->History()->count(), 1000);
+}
+
+void UndoTest::closeSavesTheUndoneState()
+{
+    Type(Row(1).TbxAan1, QStringLiteral("19:00"));
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    m_window->close();
+    QCOMPARE(IniFixture::Read(m_dir->path()), IniFixture::Text({{1, Row1}, {2, Row2}}));
+}
+
+void UndoTest::movedBoxesAreMarked()
+{
+    const QColor base = Row(1).TbxUit1->palette().color(QPalette::Base);
+    Type(Row(1).TbxAan1, QStringLiteral("19:00"));
+    // What the typed time pushed, not the box typed into.
+    for (TimeBox *box : {Row(1).TbxUit1, Row(1).TbxAan2})
+        QVERIFY(box->palette().color(QPalette::Base) != base);
+    QCOMPARE(Row(1).TbxAan1->palette().color(QPalette::Base), base);
+    QCOMPARE(Row(1).TbxUit2->palette().color(QPalette::Base), base);
+    // For a moment.
+    QTRY_COMPARE_WITH_TIMEOUT(Row(1).TbxUit1->palette().color(QPalette::Base), base, 3000);
+}
+
+QTEST_MAIN(UndoTest)
+#include "undo_test.moc"
