@@ -7,6 +7,7 @@
 #include "widgets/lineeditaccessible.h"
 
 #include "support/inifixture.h"
+#include "support/rowtimes.h"
 #include "support/loopback.h"
 
 #include <QAccessible>
@@ -19,34 +20,11 @@
 
 #include <memory>
 
+using namespace RowTimes;
+
 namespace {
 
-using Times = QList<int>;
-
-Times SpinnerTimes(const ChanRow &row)
-{
-    return {row.ScrAan1->Value(), row.ScrUit1->Value(), row.ScrAan2->Value(), row.ScrUit2->Value()};
-}
-
-Times TableTimes(const Chan &c)
-{
-    return {c.Aan1, c.Uit1, c.Aan2, c.Uit2};
-}
-
-QStringList BoxTexts(const ChanRow &row)
-{
-    return {row.TbxAan1->text(), row.TbxUit1->text(), row.TbxAan2->text(), row.TbxUit2->text()};
-}
-
-QStringList Shown(const Times &times)
-{
-    QStringList texts;
-    for (int t : times)
-        texts << QStringLiteral("%1 : %2").arg(t / 60, 2, 10, QChar('0')).arg(t % 60, 2, 10, QChar('0'));
-    return texts;
-}
-
-// Row 3 at 07:00, 08:00, 18:00, 19:00, the Part's own example row.
+// Row 3 at 07:00, 08:00, 18:00, 19:00.
 const QByteArray Row3 = "\"Hall\",420,480,1080,1140,0,30,70";
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "ui/timebox.h"
 
 #include "support/inifixture.h"
+#include "support/rowtimes.h"
 #include "support/loopback.h"
 
 #include <QApplication>
@@ -18,32 +19,9 @@
 
 #include <memory>
 
+using namespace RowTimes;
+
 namespace {
-
-using Times = QList<int>;
-
-Times TimesOf(const ChanRow &row)
-{
-    return {row.ScrAan1->Value(), row.ScrUit1->Value(), row.ScrAan2->Value(), row.ScrUit2->Value()};
-}
-
-Times TableTimes(const Chan &c)
-{
-    return {c.Aan1, c.Uit1, c.Aan2, c.Uit2};
-}
-
-QStringList BoxTexts(const ChanRow &row)
-{
-    return {row.TbxAan1->text(), row.TbxUit1->text(), row.TbxAan2->text(), row.TbxUit2->text()};
-}
-
-QStringList Shown(const Times &times)
-{
-    QStringList texts;
-    for (int t : times)
-        texts << QStringLiteral("%1 : %2").arg(t / 60, 2, 10, QChar('0')).arg(t % 60, 2, 10, QChar('0'));
-    return texts;
-}
 
 // Row 1 at 07:15, 08:00, 18:30, 23:00; row 2 at 06:30, 07:30, 17:00, 23:30.
 const QByteArray Row1 = "\"Porch lamp\",435,480,1110,1380,0,30,70";
@@ -111,7 +89,7 @@ void UndoTest::Type(TimeBox *box, const QString &text)
 
 void UndoTest::CheckRow(int i, const Times &times)
 {
-    QCOMPARE(TimesOf(Row(i)), times);
+    QCOMPARE(SpinnerTimes(Row(i)), times);
     QCOMPARE(BoxTexts(Row(i)), Shown(times));
     QCOMPARE(TableTimes(m_window->Table()[i]), times);
 }
@@ -233,7 +211,7 @@ void UndoTest::undoWaitsForTheReaction()
     bool undoneDuring = false;
     QTimer::singleShot(0, m_window.get(), [&] {
         m_window->Undo();
-        undoneDuring = TimesOf(Row(1)) == Times1;
+        undoneDuring = SpinnerTimes(Row(1)) == Times1;
     });
     Row(1).ScrAan1->SetValue(1400);
     QTRY_VERIFY(!Row(1).Reacting());
