@@ -3,7 +3,6 @@
 
 #include "link/answertext.h"
 #include "link/linksocket.h"
-#include "widgets/fittedlabel.h"
 #include "widgets/help.h"
 #include "widgets/readonlybox.h"
 #include "widgets/twips.h"
@@ -53,7 +52,9 @@ FrmTcpClient::FrmTcpClient(const LinkEndpoints &endpoints, QWidget *parent)
     connect(TcpClient, &LinkSocket::DataArrival, this, &FrmTcpClient::DataArrival);
     connect(TcpClient, &LinkSocket::Error, this, &FrmTcpClient::ShowError);
 
-    QLabel *received = FittedLabel(this, QStringLiteral("Received Response"), TwipsRect(120, 0, 2055, 255));
+    // The labels have room to spare at any scale, so that none is measured.
+    auto *received = new QLabel(QStringLiteral("Received Response"), this);
+    received->setGeometry(TwipsRect(120, 0, 2055, 255));
     TbxMessageLength = AddTextBox(120, 240, 615, QStringLiteral("Len"), QStringLiteral("Received response length"));
     TbxMessage = AddTextBox(840, 240, 8775, QStringLiteral("Message"), QStringLiteral("Received response"));
     const QString answerHelp = QStringLiteral("The controller's last answer, its control bytes shown as symbols such "
@@ -85,13 +86,17 @@ FrmTcpClient::FrmTcpClient(const LinkEndpoints &endpoints, QWidget *parent)
     connect(ButtIpConnect, &QPushButton::clicked, this, &FrmTcpClient::ConnectByInternet);
     connect(ButtDisconnect, &QPushButton::clicked, this, &FrmTcpClient::ButtDisconnect_Click);
 
-    QLabel *state = FittedLabel(this, QStringLiteral("State"), TwipsRect(4800, 600, 375, 255));
+    // "State" ends where its box of the design ended, and reaches left up to the buttons.
+    auto *state = new QLabel(QStringLiteral("State"), this);
+    state->setGeometry(TwipsRect(4590, 600, 585, 255));
+    state->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     TbxClientState = AddTextBox(5280, 600, 1575, QStringLiteral("Client State"), QStringLiteral("State"));
     const QString stateHelp = QStringLiteral("Where the link to the controller stands: Closed, Resolving Host, "
                                              "Connecting, Connected, Peer is closing or Error.");
     Explain(state, stateHelp);
     Explain(TbxClientState, stateHelp);
-    QLabel *error = FittedLabel(this, QStringLiteral("Error"), TwipsRect(4800, 960, 495, 255));
+    auto *error = new QLabel(QStringLiteral("Error"), this);
+    error->setGeometry(TwipsRect(4800, 960, 495, 255));
     Explain(error, ErrorHelp);
     TbxError = AddTextBox(5280, 960, 4335, QStringLiteral("No Error"), QStringLiteral("Error"));
     Explain(TbxError, ErrorHelp);

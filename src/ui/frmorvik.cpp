@@ -11,7 +11,7 @@
 #include "ui/chanrow.h"
 #include "ui/columnhelp.h"
 #include "ui/timebox.h"
-#include "widgets/fittedlabel.h"
+#include "widgets/fittedfont.h"
 #include "widgets/readonlybox.h"
 #include "widgets/twips.h"
 #include "widgets/windowfont.h"
@@ -31,6 +31,7 @@
 #include <QUndoStack>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <utility>
 
@@ -43,6 +44,9 @@ constexpr int RowTop(int i)
 {
     return 550 * i - 200;
 }
+
+// Where the rows' descriptions end, in the window.
+constexpr int ChanRowDescriptionEnd = 120 + 840 + 2895;
 
 // The window's own outer size leaves no room for a title bar over the bottom
 // boxes (they end at 9765), so that is the client area's width, and its height
@@ -290,14 +294,15 @@ void FrmOrvik::BuildFixedControls()
         return box;
     };
     TbxCurrentTime = addBigBox(QStringLiteral("Tijd"), 3960, 1455, QStringLiteral("Current time"));
-    // The widest time keeps a pixel clear of the frame on each side: at
-    // some scales the design's 18 points would touch it.
-    QFont clockFont = TbxCurrentTime->font();
+    // The widest time keeps a pixel clear of the frame on each side: in the
+    // design's box the digits would touch it. The box grows to the right,
+    // where nothing stands; a smaller font would cost start-up a font more.
     const int frame = TbxCurrentTime->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, TbxCurrentTime);
-    const qreal room = TbxCurrentTime->width() - 2 * frame - 2;
-    while (QFontMetricsF(clockFont).horizontalAdvance(QStringLiteral("00:00:00")) > room && clockFont.pointSizeF() > 8)
-        clockFont.setPointSizeF(clockFont.pointSizeF() - 0.25);
-    TbxCurrentTime->setFont(clockFont);
+    const int clockWidth
+        = int(std::ceil(QFontMetricsF(TbxCurrentTime->font()).horizontalAdvance(QStringLiteral("00:00:00"))))
+        + 2 * frame + 2;
+    if (clockWidth > TbxCurrentTime->width())
+        TbxCurrentTime->resize(clockWidth, TbxCurrentTime->height());
     // The one box repainted every second: its frame is copied, not drawn
     // again, and it is opaque, so what stands behind it is not repainted with it.
     auto *panels = new CachedPanelStyle(QStyleFactory::create(QApplication::style()->name()));
@@ -307,12 +312,13 @@ void FrmOrvik::BuildFixedControls()
     TbxLicht = addBigBox(QStringLiteral("Licht"), 9840, 975, QStringLiteral("Light level"));
 
     // A width of 0 fits the label to its text from its left.
+    // A label before its box: its word ends where the design's box for it
+    // ends, and it has room to spare to the left, so that it shows whole at
+    // any scale without being measured.
     const auto addLabel = [this](const QString &text, int left, int top, int width) {
-        if (width > 0)
-            return FittedLabel(this, text, TwipsRect(left, top, width, 255));
         auto *label = new QLabel(text, this);
-        label->setGeometry(TwipsRect(left, top, 0, 255));
-        label->resize(label->sizeHint().width(), label->height());
+        label->setGeometry(TwipsRect(left - width, top, 2 * width, 255));
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         return label;
     };
     const QString clockHelp = QStringLiteral("The time now, by this computer's clock.");
@@ -327,16 +333,18 @@ void FrmOrvik::BuildFixedControls()
     TbxLicht->setFocusPolicy(Qt::ClickFocus);
 
     // Column headers; only the first has a width of its own, and the
-    // system's default font.
-    QLabel *channel = addLabel(QStringLiteral("Channel"), 240, HeaderTop, 735);
-    // A desktop font larger than the design's would cut the word: it is
-    // made smaller until the word fits its box.
-    QFont desktop = QApplication::font();
+    // system's default font. The word may run on over the descriptions,
+    // which have no header; a desktop font too large even for that is made
+    // smaller until the word fits.
+    auto *channel = new QLabel(QStringLiteral("Channel"), this);
+    channel->setGeometry(TwipsRect(240, HeaderTop, 735, 255));
+    const int room = Twips(ChanRowDescriptionEnd - 240);
+    // Measured in the font as the desktop gives it: the label's own, with
+    // the window's style hint resolved into it, would be matched anew for it.
+    const QFont desktop = FittedFont(QApplication::font(), channel->text(), room - 2);
     channel->setFont(desktop);
-    while (channel->sizeHint().width() > channel->width() && desktop.pointSizeF() > 4) {
-        desktop.setPointSizeF(desktop.pointSizeF() - 0.5);
-        channel->setFont(desktop);
-    }
+    const int wide = QFontMetrics(desktop).horizontalAdvance(channel->text()) + 2;
+    channel->resize(std::clamp(wide, channel->width(), room), channel->height());
     Explain(channel, Column::Channel);
     const struct
     {
@@ -357,8 +365,14 @@ void FrmOrvik::BuildFixedControls()
         {"Uit", 11160, Column::LichtUit},
         {"Nu Aan", 11880, Column::NuAan},
     };
-    for (const auto &header : headers)
-        Explain(addLabel(QString::fromLatin1(header.text), header.left, HeaderTop, 0), header.column);
+    // Each reaches to the next, room to spare for its word at any scale, so
+    // that none is measured.
+    for (std::size_t h = 0; h < std::size(headers); ++h) {
+        const int right = h + 1 < std::size(headers) ? headers[h + 1].left : ClientWidth;
+        auto *label = new QLabel(QString::fromLatin1(headers[h].text), this);
+        label->setGeometry(TwipsRect(headers[h].left, HeaderTop, right - headers[h].left, 255));
+        Explain(label, headers[h].column);
+    }
 }
 
 void FrmOrvik::BuildRows()

@@ -13,17 +13,17 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStyle>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
-#include <QHelpEvent>
 
 #include <memory>
 
@@ -38,7 +38,6 @@ QString TipOf(const QWidget *control)
     QApplication::sendEvent(const_cast<QWidget *>(control), &asked);
     return QToolTip::text();
 }
-
 
 // Finds a control as a screen reader would: by its accessible name.
 template <typename Widget> Widget *Find(QWidget *window, const QString &name)
@@ -148,7 +147,8 @@ void FrmOrvikTest::textsShowWhole()
     // At every scale the desktop may have (ctest runs this at 1 to 2): each
     // label's text and each box's fixed text in its box, with room to spare.
     QStringList cut;
-    for (const QWidget *window : {static_cast<QWidget *>(m_window.get()), static_cast<QWidget *>(m_window->LinkWindow())}) {
+    for (const QWidget *window :
+        {static_cast<QWidget *>(m_window.get()), static_cast<QWidget *>(m_window->LinkWindow())}) {
         for (const QLabel *label : window->findChildren<QLabel *>())
             if (label->sizeHint().width() > label->width())
                 cut << label->text();
@@ -365,9 +365,11 @@ void FrmOrvikTest::channelHeaderFitsLargerFont()
         if (label->text() == QLatin1String("Channel"))
             channel = label;
     QVERIFY(channel);
+    // Whole, over the descriptions' column, short of the next header.
     QCOMPARE(channel->font().family(), large.family());
-    QVERIFY(channel->font().pointSizeF() < 14);
-    QVERIFY(QFontMetrics(channel->font()).horizontalAdvance(channel->text()) <= channel->width());
+    QCOMPARE(channel->font().pointSizeF(), 14.0);
+    QVERIFY(channel->sizeHint().width() <= channel->width());
+    QVERIFY(channel->geometry().right() < Twips(3960));
 }
 
 void FrmOrvikTest::rowLabels_data()
