@@ -191,6 +191,8 @@ void FrmTcpClient::ConnectByInternet()
 bool FrmTcpClient::PrepareConnect()
 {
     ButtDisconnect->setEnabled(true);
+    // The button pressed is disabled now: the focus goes on to what can end the link.
+    ButtDisconnect->setFocus(Qt::OtherFocusReason);
     ButtConnectByInternet->setEnabled(false);
     ButtConnectByLan->setEnabled(false);
     return TcpClient->State() != LinkSocket::StateConnected;

@@ -41,6 +41,10 @@ TimeBox::TimeBox(const QString &text, const QRect &geometry, const QString &name
 {
     setValidator(new TimeValidator(this));
     connect(this, &QLineEdit::inputRejected, this, [] { QApplication::beep(); });
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        if (!m_help.isNull())
+            setAccessibleDescription(std::exchange(m_help, QString()));
+    });
     Show(text);
 }
 
@@ -66,6 +70,12 @@ void TimeBox::Apply(bool beep)
         return;
     const TypedTime typed = ReadTypedTime(text().toStdString());
     if (typed.kind != TypedTime::Time) {
+        // Why, in words, kept as the box's help until the next edit.
+        if (m_help.isNull())
+            m_help = accessibleDescription();
+        setAccessibleDescription(QStringLiteral("%1 is not a time; %2 kept")
+                                     .arg(text().trimmed().isEmpty() ? QStringLiteral("Nothing") : text().trimmed(),
+                                         QString(m_shown).remove(u' ')));
         Show(m_shown);
         if (beep)
             QApplication::beep();

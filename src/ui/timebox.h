@@ -12,8 +12,8 @@ class Spinner;
 // edit has ended. Enter, Tab or leaving the box applies a typed time by
 // setting the spinner from code, which runs its reaction and pushes; the
 // box then shows the time in its own form. Escape, Ctrl+Z, or a text that
-// is no time (with a beep), puts back the time last shown; a key that can
-// make no time beeps. Up, Down, Page Up, Page Down, Home and End, from the
+// is no time (with a beep, and why, in its help until the next edit), puts
+// back the time last shown; a key that can make no time beeps. Up, Down, Page Up, Page Down, Home and End, from the
 // keypad too, and the wheel step the spinner as they do on it. A click
 // into the box while it shows its time selects that time, so that what is
 // typed replaces it.
@@ -48,4 +48,6 @@ private:
     Spinner *m_spinner = nullptr;
     QString m_shown;
     bool m_clickedIn = false;
+    // The box's own help while it tells why a text was refused.
+    QString m_help;
 };

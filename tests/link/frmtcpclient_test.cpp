@@ -252,7 +252,10 @@ void FrmTcpClientTest::refusedConnection()
 {
     FrmTcpClient &window = Open(LoopbackEndpoints(ClosedPort()));
     QSignalSpy errors(window.TcpClient, &LinkSocket::Error);
-    QTest::mouseClick(window.ButtConnectByLan, Qt::LeftButton);
+    window.ButtConnectByLan->setFocus();
+    QTest::keyClick(window.ButtConnectByLan, Qt::Key_Space);
+    // The pressed button is disabled: the focus moves on to Disconnect.
+    QCOMPARE(window.focusWidget(), window.ButtDisconnect);
     QTRY_COMPARE(errors.count(), 1);
     // Number and description run together; the empty help-file name adds nothing.
     QCOMPARE(window.TbxError->text(), "10061" + errors.first().at(1).toString());

@@ -7,8 +7,8 @@
 #include "widgets/lineeditaccessible.h"
 
 #include "support/inifixture.h"
-#include "support/rowtimes.h"
 #include "support/loopback.h"
+#include "support/rowtimes.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -51,6 +51,7 @@ private slots:
     void typedThroughAccessibility();
     void wheelOverABoxTurnsItsSpinner();
     void tabLandsOnTheCheckedMode();
+    void refusalIsExplained();
 
 private:
     // The time box of row 3 that index names: 0 on-1 to 3 off-2.
@@ -343,6 +344,19 @@ void TimeBoxTest::tabLandsOnTheCheckedMode()
     QTest::keyClick(Row().OptAan, Qt::Key_Backtab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), Row().OptAan);
+}
+
+void TimeBoxTest::refusalIsExplained()
+{
+    const QString help = Row().TbxUit1->accessibleDescription();
+    QTest::mouseClick(Row().TbxUit1, Qt::LeftButton);
+    QTest::keyClicks(Row().TbxUit1, QStringLiteral("25:00"));
+    QTest::keyClick(Row().TbxUit1, Qt::Key_Return);
+    QCOMPARE(Row().TbxUit1->accessibleDescription(), QStringLiteral("25:00 is not a time; 08:00 kept"));
+    // The next edit.
+    Row().TbxUit1->selectAll();
+    QTest::keyClick(Row().TbxUit1, Qt::Key_1);
+    QCOMPARE(Row().TbxUit1->accessibleDescription(), help);
 }
 
 QTEST_MAIN(TimeBoxTest)
