@@ -9,6 +9,7 @@
 #include "support/inifixture.h"
 #include "support/loopback.h"
 #include "support/rowtimes.h"
+#include "support/shownwindow.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -74,15 +75,8 @@ void TimeBoxTest::initTestCase()
 void TimeBoxTest::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(IniFixture::Write(m_dir->path(), IniFixture::Text({{3, Row3}})));
-    m_window = std::make_unique<FrmOrvik>(
-        [] {
-            return ClockTime{12, 0, 0};
-        },
-        IniFile(m_dir->path()), LoopbackEndpoints());
-    QCOMPARE(m_window->Load(), QString());
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    m_window = ShownWindow(m_dir->path(), IniFixture::Text({{3, Row3}}));
+    QVERIFY(m_window);
 }
 
 void TimeBoxTest::cleanup()

@@ -8,6 +8,7 @@
 
 #include "support/inifixture.h"
 #include "support/rowtimes.h"
+#include "support/shownwindow.h"
 #include "support/loopback.h"
 
 #include <QApplication>
@@ -64,15 +65,8 @@ private:
 void UndoTest::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(IniFixture::Write(m_dir->path(), IniFixture::Text({{1, Row1}, {2, Row2}})));
-    m_window = std::make_unique<FrmOrvik>(
-        [] {
-            return ClockTime{12, 0, 0};
-        },
-        IniFile(m_dir->path()), LoopbackEndpoints());
-    QCOMPARE(m_window->Load(), QString());
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    m_window = ShownWindow(m_dir->path(), IniFixture::Text({{1, Row1}, {2, Row2}}));
+    QVERIFY(m_window);
 }
 
 void UndoTest::cleanup()
