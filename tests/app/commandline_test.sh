@@ -40,7 +40,8 @@ mkdir -m 0700 "$work/runtime"
 offscreen() {
     local want=$1 status=0
     shift
-    QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work/runtime "$program" "$@" >out 2>err || status=$?
+    # A start that got past the command line waits at a message box: ended, and told.
+    QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work/runtime timeout 10 "$program" "$@" >out 2>err || status=$?
     [ "$status" -eq "$want" ] || fail "timers $*: exit status $status, not $want: $(cat err)"
 }
 offscreen 1 --bogus
