@@ -2,6 +2,8 @@
 #include "app/accessibility.h"
 
 #include "link/frmtcpclient.h"
+#include "ui/dayrow.h"
+#include "ui/frmdagoverzicht.h"
 #include "ui/frmorvik.h"
 #include "ui/spinner.h"
 #include "ui/spinneraccessible.h"
@@ -21,8 +23,12 @@ QAccessibleInterface *OurInterface(const QString &, QObject *object)
         return new LineEditAccessible(edit);
     if (auto *spinner = qobject_cast<Spinner *>(object))
         return new SpinnerAccessible(spinner);
-    if (qobject_cast<FrmOrvik *>(object) || qobject_cast<FrmTcpClient *>(object))
+    if (qobject_cast<FrmOrvik *>(object) || qobject_cast<FrmTcpClient *>(object)
+        || qobject_cast<FrmDagoverzicht *>(object))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    // A row of the overview reads as its day in words, one of a list.
+    if (auto *row = qobject_cast<DayRow *>(object))
+        return new QAccessibleWidget(row, QAccessible::ListItem);
     return nullptr;
 }
 

@@ -17,10 +17,11 @@
 namespace {
 
 // The window's outer size leaves no room for a title bar over the error
-// row (it ends at 1245), so that width is the client area's, and its height
-// keeps a margin of 120 below the error row.
+// row (it ends at 1245), so that width is the client area's; below that row
+// stands the controller's line, and a margin of 120 under it.
 constexpr int ClientWidth = 9945;
-constexpr int ClientHeight = 1245 + 120;
+constexpr int ControllerTop = 1320;
+constexpr int ClientHeight = ControllerTop + 255 + 120;
 
 // A huge answer is cut for showing; its length is shown whole.
 constexpr std::size_t MaxShown = 4096;
@@ -101,6 +102,11 @@ FrmTcpClient::FrmTcpClient(const LinkEndpoints &endpoints, QWidget *parent)
     TbxError = AddTextBox(5280, 960, 4335, QStringLiteral("No Error"), QStringLiteral("Error"));
     Explain(TbxError, ErrorHelp);
 
+    LblController = new QLabel(this);
+    LblController->setGeometry(TwipsRect(120, ControllerTop, ClientWidth - 240, 255));
+    Explain(LblController, QStringLiteral("When the controller last answered a schedule, and whether the schedule "
+                                          "has changed since: the controller holds the one it answered."));
+
     Timer_ShowStatus = new QTimer(this);
     Timer_ShowStatus->setInterval(800);
     connect(Timer_ShowStatus, &QTimer::timeout, this, &FrmTcpClient::ShowStatus);
@@ -161,6 +167,12 @@ void FrmTcpClient::Unload()
     close();
 }
 
+void FrmTcpClient::ShowControllerLine(const QString &line)
+{
+    if (line != LblController->text())
+        LblController->setText(line);
+}
+
 void FrmTcpClient::closeEvent(QCloseEvent *event)
 {
     // Only the schedule window's shutdown closes this window.
@@ -208,6 +220,7 @@ void FrmTcpClient::DataArrival()
     // Enabling a running timer leaves it running: a chatty controller cannot keep the link open.
     if (!TimerDisconnect->isActive())
         TimerDisconnect->start();
+    emit Answered();
 }
 
 void FrmTcpClient::ShowError(

@@ -8,6 +8,7 @@
 #include <string_view>
 
 class LinkSocket;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
@@ -39,6 +40,9 @@ public:
     // Stops the timers, closes the socket and closes the window.
     void Unload();
 
+    // Under the buttons: what the controller was last given.
+    void ShowControllerLine(const QString &line);
+
     LinkSocket *TcpClient = nullptr;
 
     QLineEdit *TbxMessageLength = nullptr;
@@ -49,6 +53,11 @@ public:
     QPushButton *ButtDisconnect = nullptr;
     QLineEdit *TbxClientState = nullptr;
     QLineEdit *TbxError = nullptr;
+    QLabel *LblController = nullptr;
+
+signals:
+    // The controller has answered.
+    void Answered();
 
 protected:
     bool event(QEvent *event) override;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 inline constexpr int ChanCount = 16;
 
@@ -18,6 +19,12 @@ constexpr int ChanUnit(int i)
     return (i - 1) % 4 + 1;
 }
 
+// The channel's label as the schedule window shows it, "  I   1" to "IV   4".
+std::string ChanLabel(int i);
+
+// Whether minute t lies in one of chan's two windows.
+bool ChanOnAt(const Chan &chan, std::int16_t t);
+
 // The sixteen channels, indexed by channel number 1..16 like every
 // per-channel family of the program.
 class ChanTable
@@ -26,7 +33,10 @@ public:
     Chan &operator[](int i);
     const Chan &operator[](int i) const;
 
-    // Whether minute t lies in one of channel i's two windows.
+    // The channel's label as the schedule window shows it, "  I   1" to "IV   4".
+std::string ChanLabel(int i);
+
+// Whether minute t lies in one of channel i's two windows.
     bool ChanOnAt(int i, std::int16_t t) const;
 
 private:

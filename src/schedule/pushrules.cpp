@@ -3,10 +3,20 @@
 
 #include "schedule/timeformats.h"
 
+namespace {
+
+constexpr std::int16_t Chan::*TimeFields[] = {&Chan::Aan1, &Chan::Uit1, &Chan::Aan2, &Chan::Uit2};
+
+} // namespace
+
 std::int16_t &TimeField(Chan &chan, TimeSpinner spinner)
 {
-    static constexpr std::int16_t Chan::*Fields[] = {&Chan::Aan1, &Chan::Uit1, &Chan::Aan2, &Chan::Uit2};
-    return chan.*Fields[static_cast<int>(spinner)];
+    return chan.*TimeFields[static_cast<int>(spinner)];
+}
+
+std::int16_t TimeField(const Chan &chan, TimeSpinner spinner)
+{
+    return chan.*TimeFields[static_cast<int>(spinner)];
 }
 
 void ReactToTimeChange(TimeSpinnerRow &row, Chan &chan, TimeSpinner changed)

@@ -12,6 +12,7 @@ enum class TimeSpinner { Aan1, Uit1, Aan2, Uit2 };
 
 // The field of a channel that a time spinner edits.
 std::int16_t &TimeField(Chan &chan, TimeSpinner spinner);
+std::int16_t TimeField(const Chan &chan, TimeSpinner spinner);
 
 // What the push rules need of one row's time spinners.
 class TimeSpinnerRow

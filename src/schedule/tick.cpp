@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "schedule/tick.h"
 
+#include "schedule/dayplan.h"
+
 std::int16_t MinuteOfDay(const ClockTime &time)
 {
     return static_cast<std::int16_t>(time.hour * 60 + time.minute);
@@ -8,14 +10,15 @@ std::int16_t MinuteOfDay(const ClockTime &time)
 
 ChanOnShow ChanOnShowAt(const ChanTable &table, int i, std::int16_t tijdNu)
 {
-    switch (table[i].ChanMode) {
-    case ModeTimer:
+    switch (DayKindOf(table[i].ChanMode)) {
+    case DayKind::Timer:
         return table.ChanOnAt(i, tijdNu) ? ChanOnShow::Checked : ChanOnShow::Unchecked;
-    case ModeAan:
+    case DayKind::AlwaysOn:
         return ChanOnShow::Checked;
-    case ModeUit:
+    case DayKind::AlwaysOff:
         return ChanOnShow::Unchecked;
-    default:
-        return ChanOnShow::Unchanged;
+    case DayKind::NotSwitched:
+        break;
     }
+    return ChanOnShow::Unchanged;
 }

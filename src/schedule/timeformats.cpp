@@ -9,6 +9,11 @@ std::string TijdvandeDag(std::int16_t ValMin)
     return PadDigits(ValMin / 60, 2) + " : " + PadDigits(ValMin % 60, 2);
 }
 
+std::string HourMinute(std::int16_t minute)
+{
+    return PadDigits(minute / 60, 2) + ':' + PadDigits(minute % 60, 2);
+}
+
 std::string ClockText(int hour, int minute, int second)
 {
     return PadDigits(hour, 2) + ':' + PadDigits(minute, 2) + ':' + PadDigits(second, 2);

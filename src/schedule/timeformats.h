@@ -8,6 +8,9 @@
 // Minutes of day as hours and minutes: 75 gives "01 : 15".
 std::string TijdvandeDag(std::int16_t ValMin);
 
+// Minutes of day as a time is written in text: 75 gives "01:15".
+std::string HourMinute(std::int16_t minute);
+
 // The time box text: (7, 5, 9) gives "07:05:09".
 std::string ClockText(int hour, int minute, int second);
 

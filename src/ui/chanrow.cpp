@@ -10,6 +10,7 @@
 #include "ui/spinner.h"
 #include "ui/timebox.h"
 #include "widgets/readonlybox.h"
+#include "widgets/tint.h"
 #include "widgets/twips.h"
 
 #include <QCheckBox>
@@ -40,11 +41,9 @@ constexpr int LichtPage = 10;
 // How long a moved box stays marked, in milliseconds.
 constexpr int MarkTime = 1500;
 
-QString ChanLabel(int i)
+QString Caption(int i)
 {
-    // Three characters a group; group IV has only two left.
-    static const QString Groups = QStringLiteral("   I  II III IV");
-    return Groups.mid((ChanGroup(i) - 1) * 4 + 1, 3) + QStringLiteral("   ") + QString::number(ChanUnit(i));
+    return QString::fromStdString(ChanLabel(i));
 }
 
 } // namespace
@@ -73,6 +72,7 @@ ChanRow::ChanRow(int i, Chan &chan, QWidget *parent)
     // read from the file must be saved whole.
     TbxName->setMaxLength(std::numeric_limits<int>::max());
     TbxName->setText(QStringLiteral("Omschrijving"));
+    connect(TbxName, &QLineEdit::textChanged, this, &ChanRow::ShownChanged);
     AddTime(3840, QStringLiteral("Aan-1"), QStringLiteral("first on-time"), Column::Aan1, TbxAan1, ScrAan1);
     AddTime(4920, QStringLiteral("Uit-1"), QStringLiteral("first off-time"), Column::Uit1, TbxUit1, ScrUit1);
     AddTime(6000, QStringLiteral("Aan-2"), QStringLiteral("second on-time"), Column::Aan2, TbxAan2, ScrAan2);
@@ -118,9 +118,9 @@ ChanRow::ChanRow(int i, Chan &chan, QWidget *parent)
 
 void ChanRow::SetCaption()
 {
-    LblChan->setText(ChanLabel(m_i));
+    LblChan->setText(Caption(m_i));
     // A screen reader names the row as the screen shows it: "III 2".
-    setAccessibleName(ChanLabel(m_i).simplified());
+    setAccessibleName(Caption(m_i).simplified());
     Explain(LblChan, Column::Channel);
 }
 
@@ -200,16 +200,17 @@ void ChanRow::Restore(const RowState &state)
         TbxName->setText(state.Name);
 }
 
+void ChanRow::SetTime(TimeSpinner spinner, std::int16_t minute)
+{
+    TimeSpinnerOf(spinner)->SetValue(minute);
+}
+
 void ChanRow::MarkMoved(TimeSpinner spinner)
 {
-    // The selection's colour, faint on the box's own: readable in light and dark themes.
+    // The selection's colour, faint on the box's own.
     TimeBox *box = TimeBoxOf(spinner);
     QPalette marked = box->palette();
-    const QColor base = marked.color(QPalette::Base);
-    const QColor mark = marked.color(QPalette::Highlight);
-    marked.setColor(QPalette::Base,
-        QColor::fromRgbF((base.redF() * 2 + mark.redF()) / 3, (base.greenF() * 2 + mark.greenF()) / 3,
-            (base.blueF() * 2 + mark.blueF()) / 3));
+    marked.setColor(QPalette::Base, Tint(marked.color(QPalette::Base), marked.color(QPalette::Highlight)));
     box->setPalette(marked);
     QTimer::singleShot(MarkTime, box, [box] { box->setPalette(QPalette()); });
 }
@@ -274,6 +275,7 @@ void ChanRow::Yield()
 void ChanRow::ShowTime(TimeSpinner spinner, const std::string &text)
 {
     TimeBoxOf(spinner)->Show(QString::fromStdString(text));
+    emit ShownChanged();
 }
 
 Spinner *ChanRow::TimeSpinnerOf(TimeSpinner spinner) const
@@ -290,7 +292,7 @@ TimeBox *ChanRow::TimeBoxOf(TimeSpinner spinner) const
 
 QString ChanRow::AccessibleName(const QString &what) const
 {
-    return ChanLabel(m_i).simplified() + QLatin1Char(' ') + what;
+    return Caption(m_i).simplified() + QLatin1Char(' ') + what;
 }
 
 QLineEdit *ChanRow::AddTextBox(int left, int width, const QString &text, const QString &what, Column column)
@@ -307,6 +309,7 @@ void ChanRow::AddTime(
     Explain(box, column);
     spinner = AddSpinner(left + SpinnerOffset, LastMinute, TimePage, what + QStringLiteral(" spinner"), column);
     box->SetSpinner(spinner);
+    connect(box, &TimeBox::SchedulesPasted, this, &ChanRow::SchedulesPasted);
 }
 
 Spinner *ChanRow::AddSpinner(int left, int high, int page, const QString &what, Column column)
@@ -328,6 +331,7 @@ QRadioButton *ChanRow::AddModeButton(int left, int width, std::int32_t mode, con
         if (!selected)
             return;
         m_chan.ChanMode = mode;
+        emit ShownChanged();
         emit ModeChosen();
     });
     button->installEventFilter(this);

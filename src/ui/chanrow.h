@@ -2,11 +2,13 @@
 #pragma once
 
 #include "schedule/pushrules.h"
+#include "schedule/rowline.h"
 #include "ui/columnhelp.h"
 
 #include <QFrame>
 
 #include <cstdint>
+#include <vector>
 
 class DescriptionValidator;
 class QCheckBox;
@@ -65,6 +67,9 @@ public:
     // row was in order before.
     void Restore(const RowState &state);
 
+    // Sets a time spinner from code, which reacts as to the user's change.
+    void SetTime(TimeSpinner spinner, std::int16_t minute);
+
     // Marks a time box that a change moved for a moment, so that the user
     // sees what else moved.
     void MarkMoved(TimeSpinner spinner);
@@ -94,6 +99,10 @@ signals:
     void Settled();
     // A mode button was checked.
     void ModeChosen();
+    // What Shown() or the description gives has changed.
+    void ShownChanged();
+    // Schedules as text were pasted into a time box, for this row and those below.
+    void SchedulesPasted(const std::vector<RowSchedule> &rows);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

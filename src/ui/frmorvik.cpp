@@ -10,6 +10,7 @@
 #include "ui/cachedpanelstyle.h"
 #include "ui/chanrow.h"
 #include "ui/columnhelp.h"
+#include "ui/frmdagoverzicht.h"
 #include "ui/timebox.h"
 #include "widgets/fittedfont.h"
 #include "widgets/readonlybox.h"
@@ -22,6 +23,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -75,6 +77,16 @@ FrmOrvik::FrmOrvik(Clock clock, IniFile file, const LinkEndpoints &endpoints, QW
     BuildRows();
     Row(1).OptAan->setChecked(true);
 
+    // After the rows, last in the Tab chain; the window it opens is made when first asked for.
+    ButtDagoverzicht = new QPushButton(QStringLiteral("Dagoverzicht"), this);
+    ButtDagoverzicht->setGeometry(TwipsRect(240, 9240, 1575, 525));
+    Explain(ButtDagoverzicht, QStringLiteral("Opens the day's overview, Ctrl+D: every switch's day as bars over the "
+                                             "hours, to read at a glance, drag, copy and paste."));
+    connect(ButtDagoverzicht, &QPushButton::clicked, this, &FrmOrvik::ShowOverview);
+    auto *overview = new QAction(this);
+    overview->setShortcut(Qt::CTRL | Qt::Key_D);
+    connect(overview, &QAction::triggered, this, &FrmOrvik::ShowOverview);
+
     m_history = new QUndoStack(this);
     m_history->setUndoLimit(1000);
     auto *undo = new QAction(this);
@@ -88,7 +100,7 @@ FrmOrvik::FrmOrvik(Clock clock, IniFile file, const LinkEndpoints &endpoints, QW
     connect(redo, &QAction::triggered, this, &FrmOrvik::Redo);
     // Anywhere in this window: the text boxes take the keys only while they
     // have typing of their own to undo.
-    for (QAction *action : {undo, redo}) {
+    for (QAction *action : {undo, redo, overview}) {
         action->setShortcutContext(Qt::WindowShortcut);
         addAction(action);
     }
@@ -152,6 +164,114 @@ FrmTcpClient *FrmOrvik::LinkWindow() const
     return m_link;
 }
 
+FrmDagoverzicht *FrmOrvik::Overview() const
+{
+    return m_overview;
+}
+
+void FrmOrvik::ShowOverview()
+{
+    if (!m_loaded)
+        return;
+    if (!m_overview)
+        MakeOverview();
+    if (!m_overview->isVisible()) {
+        // Its frame is not known before it shows: this window's stands for it.
+        const QRect screen = this->screen()->availableGeometry();
+        const QSize frame = frameGeometry().size() - size();
+        const QSize size = m_overview->sizeHint().boundedTo(screen.size() - frame);
+        m_overview->resize(size);
+        std::vector<QRect> others{frameGeometry()};
+        if (m_link && m_link->isVisible())
+            others.push_back(m_link->frameGeometry());
+        m_overview->move(FrmDagoverzicht::PlaceBeside(screen, others, size + frame).topLeft());
+    }
+    m_overview->show();
+    m_overview->raise();
+    m_overview->activateWindow();
+}
+
+QString FrmOrvik::ControllerLine() const
+{
+    if (!m_answered)
+        return QStringLiteral("The controller has not answered yet");
+    QString line = QStringLiteral("Controller answered at ") + m_answeredAt;
+    if (*m_answered != m_message)
+        line += QStringLiteral(". Changed since: connect to send");
+    return line;
+}
+
+void FrmOrvik::ShowControllerLine()
+{
+    const QString line = ControllerLine();
+    if (m_link)
+        m_link->ShowControllerLine(line);
+    if (m_overview)
+        m_overview->ShowControllerLine(line);
+}
+
+void FrmOrvik::MakeOverview()
+{
+    m_overview = new FrmDagoverzicht(this);
+    for (int i = 1; i <= ChanCount; ++i) {
+        const auto show = [this, i] { m_overview->ShowRow(i, Row(i).TbxName->text(), Row(i).Shown()); };
+        show();
+        connect(&Row(i), &ChanRow::ShownChanged, m_overview, show);
+    }
+    m_overview->SetMinute(m_tijdNu);
+    m_overview->ShowControllerLine(ControllerLine());
+    // Undo, redo and Ctrl+D work there as here.
+    m_overview->addActions(actions());
+    connect(m_overview, &FrmDagoverzicht::EndDragged, this, &FrmOrvik::DragTime);
+    connect(m_overview, &FrmDagoverzicht::DragFinished, this, &FrmOrvik::EndDrag);
+    connect(m_overview, &FrmDagoverzicht::RowActivated, this, &FrmOrvik::FocusRow);
+    connect(m_overview, &FrmDagoverzicht::SchedulesPasted, this,
+        [this](int first, const std::vector<RowSchedule> &rows) { PasteSchedules(first, rows, true); });
+}
+
+void FrmOrvik::DragTime(int i, TimeSpinner spinner, std::int16_t minute)
+{
+    m_dragging = true;
+    Row(i).SetTime(spinner, minute);
+}
+
+void FrmOrvik::EndDrag()
+{
+    if (std::exchange(m_dragging, false))
+        RecordStep(-1);
+}
+
+void FrmOrvik::PasteSchedules(int first, const std::vector<RowSchedule> &rows, bool withMode)
+{
+    if (Busy() || first + int(rows.size()) - 1 > ChanCount) {
+        QApplication::beep();
+        return;
+    }
+    m_restoring = true;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        ChanRow &row = Row(first + int(k));
+        RowState state{row.Shown(), row.TbxName->text()};
+        for (TimeSpinner spinner : {TimeSpinner::Aan1, TimeSpinner::Uit1, TimeSpinner::Aan2, TimeSpinner::Uit2})
+            TimeField(state.Fields, spinner) = rows[k].Times[static_cast<std::size_t>(spinner)];
+        if (withMode)
+            state.Fields.ChanMode = rows[k].Mode;
+        row.Restore(state);
+    }
+    m_restoring = false;
+    RecordStep(-1);
+}
+
+void FrmOrvik::FocusRow(int i)
+{
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+    Row(i).TbxAan1->setFocus(Qt::OtherFocusReason);
+    if (m_scrollArea)
+        m_scrollArea->ensureWidgetVisible(Row(i).TbxAan1);
+}
+
 void FrmOrvik::MakeMessage()
 {
     ::MakeMessage(m_table, m_message);
@@ -186,6 +306,9 @@ void FrmOrvik::Tick()
 
     MakeMessage();
     SendMessageIfConnected();
+    if (m_overview)
+        m_overview->SetMinute(m_tijdNu);
+    ShowControllerLine();
 }
 
 void FrmOrvik::FitInto(const QSize &available)
@@ -277,6 +400,7 @@ void FrmOrvik::closeEvent(QCloseEvent *event)
     // leaving the box would; a text that is no time is dropped.
     if (auto *box = qobject_cast<TimeBox *>(focusWidget()))
         box->Apply(false);
+    EndDrag();
     // Shutdown. The close is never refused, only put off while a reaction
     // runs. Unless loaded, the file is left as it was.
     WriteIniFile();
@@ -388,6 +512,8 @@ void FrmOrvik::BuildRows()
             CloseIfItWaited();
         });
         connect(row, &ChanRow::ModeChosen, this, [this] { RecordStep(-1); });
+        connect(row, &ChanRow::SchedulesPasted, this,
+            [this, i](const std::vector<RowSchedule> &rows) { PasteSchedules(i, rows, false); });
         connect(row->TbxName, &QLineEdit::editingFinished, this, [this, row] {
             RecordStep(-1);
             // The box's own undo would now take back what is a step of the
@@ -446,7 +572,7 @@ void FrmOrvik::RecordStep(int mergeKey, const ChanRow *stepped)
 {
     // Not the start-up, nor an undo's own restoring; a reaction that still
     // runs is recorded at its end.
-    if (!m_loaded || m_restoring || Busy())
+    if (!m_loaded || m_restoring || m_dragging || Busy())
         return;
     const std::array<RowState, ChanCount> now = State();
     std::vector<RowChange> changes;
@@ -487,6 +613,7 @@ void FrmOrvik::Redo()
 
 void FrmOrvik::Step(bool back)
 {
+    EndDrag();
     m_waitingSteps.push_back(back);
     RunWaitingSteps();
 }
@@ -518,6 +645,13 @@ void FrmOrvik::WriteIniFile()
 void FrmOrvik::ShowLinkWindow()
 {
     m_link = new FrmTcpClient(m_endpoints, this);
+    connect(m_link, &FrmTcpClient::Answered, this, [this] {
+        m_answered = m_sent;
+        const ClockTime now = m_clock();
+        m_answeredAt = QString::fromStdString(ClockText(now.hour, now.minute, now.second));
+        ShowControllerLine();
+    });
+    ShowControllerLine();
     m_link->show();
 }
 
@@ -544,6 +678,8 @@ void FrmOrvik::CloseIfItWaited()
 
 void FrmOrvik::SendMessageIfConnected()
 {
-    if (m_link && m_link->Connected())
+    if (m_link && m_link->Connected()) {
         m_link->SendData(m_message);
+        m_sent = m_message;
+    }
 }

@@ -4,6 +4,8 @@
 #include "link/linkendpoints.h"
 #include "schedule/chantable.h"
 #include "schedule/clock.h"
+#include "schedule/pushrules.h"
+#include "schedule/rowline.h"
 #include "settings/inifile.h"
 #include "ui/schedulestep.h"
 
@@ -11,12 +13,15 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 class ChanRow;
+class FrmDagoverzicht;
 class FrmTcpClient;
 class QLineEdit;
+class QPushButton;
 class QScrollArea;
 class QTimer;
 class QUndoStack;
@@ -63,6 +68,16 @@ public:
     const std::string &Message() const;
     // Null until loaded.
     FrmTcpClient *LinkWindow() const;
+    // Null until first shown.
+    FrmDagoverzicht *Overview() const;
+    // Shows the day's overview, made the first time, beside the other
+    // windows; Ctrl+D and the button "Dagoverzicht" ask for it.
+    void ShowOverview();
+
+    // What the controller was last given, as the link window and the
+    // overview show it: when it last answered, and whether the schedule has
+    // changed since the message it answered.
+    QString ControllerLine() const;
 
     void MakeMessage();
     void UpDateLicht(std::uint8_t NewLichtValue);
@@ -122,6 +137,18 @@ private:
     void ShowLinkWindow();
     void UnloadLinkWindow();
     void SendMessageIfConnected();
+    void ShowControllerLine();
+    void MakeOverview();
+    // A drag in the overview sets the time through the row's spinner; the
+    // whole drag is one step.
+    void DragTime(int i, TimeSpinner spinner, std::int16_t minute);
+    void EndDrag();
+    // Puts schedules on row first and those below it, as one step: the
+    // times, and the mode if withMode; refused with a beep past the last
+    // row or while a reaction runs.
+    void PasteSchedules(int first, const std::vector<RowSchedule> &rows, bool withMode);
+    // Brings this window to the front with row i's first time box focused.
+    void FocusRow(int i);
     // A load or a reaction is under way.
     bool Busy() const;
     void CloseIfItWaited();
@@ -144,10 +171,17 @@ private:
     bool m_restoring = false;
     // Undos (true) and redos asked for while a reaction ran.
     std::vector<bool> m_waitingSteps;
+    bool m_dragging = false;
+    // The last message sent, and the one the controller answered, when.
+    std::string m_sent;
+    std::optional<std::string> m_answered;
+    QString m_answeredAt;
 
     QLineEdit *TbxCurrentTime = nullptr;
     QLineEdit *TbxLicht = nullptr;
     QTimer *TimerUpdate = nullptr;
     FrmTcpClient *m_link = nullptr;
+    QPushButton *ButtDagoverzicht = nullptr;
+    FrmDagoverzicht *m_overview = nullptr;
     QScrollArea *m_scrollArea = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "ui/spinner.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -102,6 +103,11 @@ void TimeBox::keyPressEvent(QKeyEvent *event)
         Show(m_shown);
         return;
     }
+    if (event->matches(QKeySequence::Paste))
+        if (const auto rows = ReadRowLines(QApplication::clipboard()->text().toStdString())) {
+            emit SchedulesPasted(*rows);
+            return;
+        }
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "schedule/rowline.h"
 #include "ui/editbox.h"
+
+#include <vector>
 
 class Spinner;
 
@@ -16,7 +19,8 @@ class Spinner;
 // back the time last shown; a key that can make no time beeps. Up, Down, Page Up, Page Down, Home and End, from the
 // keypad too, and the wheel step the spinner as they do on it. A click
 // into the box while it shows its time selects that time, so that what is
-// typed replaces it.
+// typed replaces it. Pasted schedules as text ("I 3 Drie: timer 07:00-08:00
+// 18:00-19:00") are handed on, not typed.
 class TimeBox : public EditBox
 {
     Q_OBJECT
@@ -34,6 +38,9 @@ public:
     // Applies the typed text if it is a time, as Enter does; otherwise puts
     // back the time shown, with a beep if beep. Nothing when not Edited().
     void Apply(bool beep = true);
+
+signals:
+    void SchedulesPasted(const std::vector<RowSchedule> &rows);
 
 protected:
     bool event(QEvent *event) override;

@@ -2,6 +2,8 @@
 #include "app/accessibility.h"
 #include "link/frmtcpclient.h"
 #include "ui/chanrow.h"
+#include "ui/dayrow.h"
+#include "ui/frmdagoverzicht.h"
 #include "ui/frmorvik.h"
 #include "ui/timebox.h"
 
@@ -253,14 +255,20 @@ void AccessibilityTest::readOnlyBoxesTakeNoText()
 
 void AccessibilityTest::everyControlIsNamedAndExplained()
 {
-    // What a screen reader reads of each control of both windows: a name,
-    // and the help in English that its tooltip shows.
+    // What a screen reader reads of each control of the three windows: a
+    // name, and the help in English that its tooltip shows.
+    m_window->ShowOverview();
     int controls = 0;
     QStringList unexplained;
-    for (QWidget *window : {static_cast<QWidget *>(m_window.get()), static_cast<QWidget *>(m_window->LinkWindow())}) {
+    for (QWidget *window : {static_cast<QWidget *>(m_window.get()), static_cast<QWidget *>(m_window->LinkWindow()),
+             static_cast<QWidget *>(m_window->Overview())}) {
+        QAccessibleInterface *whole = QAccessible::queryAccessibleInterface(window);
+        QCOMPARE(whole->role(), QAccessible::Window);
+        QVERIFY(!whole->text(QAccessible::Name).isEmpty());
         for (QWidget *control : window->findChildren<QWidget *>()) {
             if (!qobject_cast<QLineEdit *>(control) && !qobject_cast<QAbstractButton *>(control)
-                && !qobject_cast<QAbstractSlider *>(control) && !qobject_cast<QLabel *>(control))
+                && !qobject_cast<QAbstractSlider *>(control) && !qobject_cast<QLabel *>(control)
+                && !qobject_cast<DayRow *>(control))
                 continue;
             QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
             QVERIFY(accessible);
@@ -273,8 +281,12 @@ void AccessibilityTest::everyControlIsNamedAndExplained()
         }
     }
     QCOMPARE(unexplained, QStringList());
-    // 16 rows of 18, the window's own, the link window's.
-    QVERIFY2(controls > 16 * 18, qPrintable(QString::number(controls)));
+    // 16 rows of 18, the window's own, the link window's, the overview's.
+    QVERIFY2(controls > 16 * 18 + 16, qPrintable(QString::number(controls)));
+    QAccessibleInterface *day = QAccessible::queryAccessibleInterface(&m_window->Overview()->Row(1));
+    QCOMPARE(day->role(), QAccessible::ListItem);
+    QVERIFY2(day->text(QAccessible::Name).startsWith(QStringLiteral("I 1 Drie: on 06:30 to 08:00")),
+        qPrintable(day->text(QAccessible::Name)));
 }
 
 QTEST_MAIN(AccessibilityTest)

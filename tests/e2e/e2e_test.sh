@@ -48,7 +48,10 @@ wait_for 10 sh -c 'xclip -o -selection primary | grep -qx "08 : 30"' || fail "th
 # Not End: in a time box that steps the spinner to 23:59.
 xdotool key Right
 
-# "Connect by LAN" is at 120, 600 twips, 1215 x 495: its middle is 45, 57 px into the window.
+# "Connect by LAN" is at 120, 600 twips, 1215 x 495: its middle is 45, 57 px
+# into the window, brought to the front first, as a user would, since the
+# schedule window may cover it.
+xdotool windowactivate --sync "$link"
 eval "$(xwininfo -id "$link" | awk '/Absolute upper-left X/ {print "x=" $NF} /Absolute upper-left Y/ {print "y=" $NF}')"
 xdotool mousemove $((x + 45)) $((y + 57)) click 1
 

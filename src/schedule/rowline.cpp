@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "schedule/rowline.h"
+
+#include "schedule/timeformats.h"
+
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+
+namespace {
+
+struct ModeWord
+{
+    std::int32_t mode;
+    std::string_view word;
+};
+constexpr ModeWord ModeWords[] = {
+    {ModeTimer, "timer"}, {ModeAan, "always on"}, {ModeUit, "always off"}, {ModeLicht, "light"}};
+
+bool IsSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+std::string_view TrimmedRight(std::string_view text)
+{
+    while (!text.empty() && IsSpace(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// Takes text's last word off its end.
+std::string_view TakeLastWord(std::string_view &text)
+{
+    text = TrimmedRight(text);
+    std::size_t start = text.size();
+    while (start > 0 && !IsSpace(text[start - 1]))
+        --start;
+    const std::string_view word = text.substr(start);
+    text.remove_suffix(word.size());
+    return word;
+}
+
+bool EndsWithWord(std::string_view text, std::string_view word)
+{
+    if (text.size() < word.size())
+        return false;
+    const std::string_view end = text.substr(text.size() - word.size());
+    const bool same = std::equal(end.begin(), end.end(), word.begin(), [](char a, char b) {
+        return (a >= 'A' && a <= 'Z' ? char(a - 'A' + 'a') : a) == b;
+    });
+    if (!same || text.size() == word.size())
+        return same;
+    const char before = text[text.size() - word.size() - 1];
+    return IsSpace(before) || before == ':';
+}
+
+std::optional<std::int16_t> ReadTime(std::string_view text)
+{
+    const TypedTime typed = ReadTypedTime(text);
+    if (typed.kind != TypedTime::Time)
+        return std::nullopt;
+    return typed.minute;
+}
+
+// "07:00-08:00": the window's two times, into from and to.
+bool ReadWindow(std::string_view word, std::int16_t &from, std::int16_t &to)
+{
+    const std::size_t dash = word.find('-');
+    if (dash == std::string_view::npos)
+        return false;
+    const auto first = ReadTime(word.substr(0, dash));
+    const auto second = ReadTime(word.substr(dash + 1));
+    if (!first || !second)
+        return false;
+    from = *first;
+    to = *second;
+    return true;
+}
+
+// The mode at text's end, taken off it.
+std::optional<std::int32_t> TakeMode(std::string_view &text)
+{
+    text = TrimmedRight(text);
+    for (const ModeWord &mode : ModeWords)
+        if (EndsWithWord(text, mode.word)) {
+            text.remove_suffix(mode.word.size());
+            return mode.mode;
+        }
+    const std::string_view number = TakeLastWord(text);
+    std::int32_t mode = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), mode);
+    if (number.empty() || error != std::errc() || end != number.data() + number.size()
+        || !EndsWithWord(TrimmedRight(text), "mode"))
+        return std::nullopt;
+    text = TrimmedRight(text);
+    text.remove_suffix(4);
+    return mode;
+}
+
+} // namespace
+
+std::string RowLine(std::string_view label, std::string_view name, const Chan &chan)
+{
+    std::string line(label);
+    if (!name.empty()) {
+        std::string oneLine(name);
+        std::replace_if(oneLine.begin(), oneLine.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+        line.append(" ").append(oneLine);
+    }
+    line += ": ";
+    const auto known = std::find_if(
+        std::begin(ModeWords), std::end(ModeWords), [&chan](const ModeWord &m) { return m.mode == chan.ChanMode; });
+    line += known != std::end(ModeWords) ? std::string(known->word) : "mode " + std::to_string(chan.ChanMode);
+    return line + ' ' + HourMinute(chan.Aan1) + '-' + HourMinute(chan.Uit1) + ' ' + HourMinute(chan.Aan2) + '-'
+        + HourMinute(chan.Uit2);
+}
+
+std::optional<RowSchedule> ReadRowLine(std::string_view line)
+{
+    RowSchedule row;
+    if (!ReadWindow(TakeLastWord(line), row.Times[2], row.Times[3])
+        || !ReadWindow(TakeLastWord(line), row.Times[0], row.Times[1]))
+        return std::nullopt;
+    const auto mode = TakeMode(line);
+    if (!mode)
+        return std::nullopt;
+    row.Mode = *mode;
+    // Before the mode: nothing, or the label and name up to their colon.
+    line = TrimmedRight(line);
+    if (!line.empty() && line.back() != ':')
+        return std::nullopt;
+    if (!std::is_sorted(row.Times.begin(), row.Times.end()))
+        return std::nullopt;
+    return row;
+}
+
+std::optional<std::vector<RowSchedule>> ReadRowLines(std::string_view text)
+{
+    std::vector<RowSchedule> rows;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        const std::string_view line = text.substr(0, end);
+        text.remove_prefix(std::min(end + 1, text.size()));
+        if (TrimmedRight(line).empty())
+            continue;
+        const auto row = ReadRowLine(line);
+        if (!row)
+            return std::nullopt;
+        rows.push_back(*row);
+    }
+    if (rows.empty())
+        return std::nullopt;
+    return rows;
+}

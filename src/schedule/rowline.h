@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "schedule/chan.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A row's schedule as it goes through the clipboard: its mode and its four
+// times, in the push rules' order.
+struct RowSchedule
+{
+    std::int32_t Mode = ModeTimer;
+    std::array<std::int16_t, 4> Times{};
+
+    bool operator==(const RowSchedule &) const = default;
+};
+
+// One readable line, UTF-8: "I 3 Drie: timer 07:00-08:00 18:00-19:00". The
+// mode is "timer", "always on", "always off", "light" or "mode 7"; the
+// times are carried in every mode. Line breaks in the name become spaces.
+std::string RowLine(std::string_view label, std::string_view name, const Chan &chan);
+
+// Reads such a line: whatever stands before the last ": " is the row's label
+// and name and is not read; without it the line may start at the mode.
+// Times may be typed as in a time box ("7:00", "0700"). Nothing when it
+// does not read, or when its times are out of order.
+std::optional<RowSchedule> ReadRowLine(std::string_view line);
+
+// Reads every line of text, blank lines skipped; nothing when any line
+// does not read or none is there.
+std::optional<std::vector<RowSchedule>> ReadRowLines(std::string_view text);

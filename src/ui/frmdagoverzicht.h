@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "schedule/chantable.h"
+#include "schedule/pushrules.h"
+#include "schedule/rowline.h"
+
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class DayRow;
+class QLabel;
+
+// The day's overview, "Dagoverzicht": each row's day as a bar over the 24
+// hours, the current minute as a line, and what the controller was last
+// given. The schedule window makes it when it is first asked for and feeds
+// it every change; it changes nothing itself, but asks, by its signals.
+//
+// The arrows move among the rows, with Shift selecting those passed;
+// Enter or a double click asks for the row in the schedule window. Ctrl+C
+// copies the selected rows' schedules as lines of text; Ctrl+V asks for
+// such lines to be put on the selected rows, a single line on each of
+// them, several from the first down. Text that does not read is refused
+// with a beep.
+class FrmDagoverzicht : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit FrmDagoverzicht(QWidget *parent);
+
+    // Row i, as the schedule window shows it.
+    void ShowRow(int i, const QString &name, const Chan &chan);
+    // Moves the current-minute line and the next changes; nothing for the same minute.
+    void SetMinute(std::int16_t now);
+    void ShowControllerLine(const QString &line);
+
+    DayRow &Row(int i);
+    // The selected rows, first and last.
+    int SelectionFirst() const;
+    int SelectionLast() const;
+    void Select(int anchor, int current);
+
+    void Copy();
+    void Paste();
+
+    // Where a window of size goes on screen, beside the others where it
+    // fits without covering one, else at the screen's lower right.
+    static QRect PlaceBeside(const QRect &screen, const std::vector<QRect> &others, const QSize &size);
+
+    QLabel *LblController = nullptr;
+
+signals:
+    void EndDragged(int row, TimeSpinner end, std::int16_t minute);
+    void DragFinished();
+    void RowActivated(int row);
+    void SchedulesPasted(int first, const std::vector<RowSchedule> &rows);
+
+protected:
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    std::array<DayRow *, ChanCount> m_rows{};
+    int m_anchor = 1;
+    int m_current = 1;
+};

@@ -1,0 +1,419 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The day's overview through the real windows: what it shows follows the
+// schedule, and a drag, a copy and a paste there change the schedule as a
+// typed time does, one step each.
+#include "link/frmtcpclient.h"
+#include "ui/chanrow.h"
+#include "ui/dayrow.h"
+#include "ui/frmdagoverzicht.h"
+#include "ui/frmorvik.h"
+#include "ui/spinner.h"
+#include "ui/timebox.h"
+
+#include "support/fakecontroller.h"
+#include "support/inifixture.h"
+#include "support/loopback.h"
+#include "support/paintwatch.h"
+#include "support/rowtimes.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUndoStack>
+
+#include <memory>
+
+using namespace RowTimes;
+
+namespace {
+
+// Row 1 at 07:00, 08:00, 18:00, 19:00 on a timer; row 2 at 06:30, 07:30,
+// 17:00, 23:30; row 4 in light mode; the rest always on, no windows.
+const QByteArray Schedule = IniFixture::Text({{1, "\"Drie\",420,480,1080,1140,0,30,70"},
+    {2, "\"Hall\",390,450,1020,1410,0,30,70"}, {4, "\"Tuin\",0,0,0,0,3,30,70"}});
+
+} // namespace
+
+class DagoverzichtTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void madeOnlyWhenFirstAskedFor();
+    void followsTheSchedule();
+    void dragSetsATimeWithItsPushesInOneStep();
+    void shiftDragsByTheMinute();
+    void copyOneRowOntoThreeOthers();
+    void severalLinesFillTheRowsBelow();
+    void pasteThatDoesNotReadChangesNothing_data();
+    void pasteThatDoesNotReadChangesNothing();
+    void pasteIntoATimeBoxSetsTheRowsTimes();
+    void enterGoesToTheRow();
+    void arrowsMoveAndSelect();
+    void noRepaintBetweenMinutes();
+    void controllerLine();
+    void placedBeside_data();
+    void placedBeside();
+
+private:
+    ChanRow &Row(int i) const { return m_window->Row(i); }
+    DayRow &Day(int i) const { return m_window->Overview()->Row(i); }
+    FrmDagoverzicht &Overview();
+    void Key(QWidget *to, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // A drag of row i's bar from minute from to minute to.
+    void Drag(int i, int from, int to, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void SendMouse(QWidget *to, QEvent::Type type, const QPointF &at, Qt::MouseButtons buttons,
+        Qt::KeyboardModifiers modifiers);
+
+    QTemporaryDir m_dir;
+    ClockTime m_now{12, 0, 0};
+    std::unique_ptr<FrmOrvik> m_window;
+};
+
+void DagoverzichtTest::init()
+{
+    QVERIFY(IniFixture::Write(m_dir.path(), Schedule));
+    m_now = {12, 0, 0};
+    m_window = std::make_unique<FrmOrvik>([this] { return m_now; }, IniFile(m_dir.path()), LoopbackEndpoints());
+    QCOMPARE(m_window->Load(), QString());
+    // The test ticks by hand.
+    for (QTimer *timer : m_window->findChildren<QTimer *>(Qt::FindDirectChildrenOnly))
+        timer->stop();
+    m_window->Tick();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void DagoverzichtTest::cleanup()
+{
+    m_window.reset();
+}
+
+FrmDagoverzicht &DagoverzichtTest::Overview()
+{
+    m_window->ShowOverview();
+    FrmDagoverzicht &overview = *m_window->Overview();
+    // Not qWaitForWindowActive: a window shares its parent's activation.
+    if (!QTest::qWaitFor([&overview] { return QApplication::activeWindow() == &overview; }))
+        qWarning("the overview is not active");
+    return overview;
+}
+
+void DagoverzichtTest::Key(QWidget *to, int key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(to, Qt::Key(key), modifiers);
+}
+
+void DagoverzichtTest::SendMouse(
+    QWidget *to, QEvent::Type type, const QPointF &at, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, to->mapToGlobal(at), button, buttons, modifiers);
+    QApplication::sendEvent(to, &event);
+}
+
+void DagoverzichtTest::Drag(int i, int from, int to, Qt::KeyboardModifiers modifiers)
+{
+    DayRow &row = Day(i);
+    const qreal y = row.height() / 2.0;
+    SendMouse(&row, QEvent::MouseButtonPress, {row.MinuteX(from), y}, Qt::LeftButton, modifiers);
+    // On the way, past where it ends.
+    SendMouse(&row, QEvent::MouseMove, {(row.MinuteX(from) + row.MinuteX(to)) / 2, y}, Qt::LeftButton, modifiers);
+    SendMouse(&row, QEvent::MouseMove, {row.MinuteX(to), y}, Qt::LeftButton, modifiers);
+    SendMouse(&row, QEvent::MouseButtonRelease, {row.MinuteX(to), y}, Qt::NoButton, modifiers);
+}
+
+void DagoverzichtTest::madeOnlyWhenFirstAskedFor()
+{
+    QVERIFY(!m_window->Overview());
+    QVERIFY(m_window->findChildren<DayRow *>().isEmpty());
+    // The button and Ctrl+D both show it; closing it hides it.
+    QTest::mouseClick(m_window->findChild<QPushButton *>(), Qt::LeftButton);
+    FrmDagoverzicht *overview = m_window->Overview();
+    QVERIFY(overview);
+    QVERIFY(overview->isVisible());
+    QCOMPARE(overview->windowTitle(), QStringLiteral("Dagoverzicht"));
+    overview->close();
+    QVERIFY(!overview->isVisible());
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    Key(Row(3).TbxName, Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(m_window->Overview(), overview);
+    QVERIFY(overview->isVisible());
+}
+
+void DagoverzichtTest::followsTheSchedule()
+{
+    Overview();
+    QCOMPARE(Day(1).accessibleName(), QStringLiteral("I 1 Drie: on 07:00 to 08:00 and 18:00 to 19:00; off now; on at 18:00"));
+    QCOMPARE(Day(4).accessibleName(), QStringLiteral("I 4 Tuin: light mode, not switched by the program"));
+
+    // A typed time that pushes, in the schedule window.
+    Row(1).TbxUit1->setFocus();
+    Row(1).TbxUit1->selectAll();
+    QTest::keyClicks(Row(1).TbxUit1, QStringLiteral("18:30"));
+    Key(Row(1).TbxUit1, Qt::Key_Return);
+    QCOMPARE(TableTimes(Day(1).Shown()), (Times{420, 1110, 1110, 1140}));
+    // Undone, a mode and a description.
+    m_window->Undo();
+    QCOMPARE(TableTimes(Day(1).Shown()), (Times{420, 480, 1080, 1140}));
+    Row(1).OptAan->click();
+    QCOMPARE(Day(1).Shown().ChanMode, ModeAan);
+    Row(1).TbxName->setText(QStringLiteral("Vier"));
+    QCOMPARE(Day(1).accessibleName(), QStringLiteral("I 1 Vier: always on"));
+    // The next change moves with the minute.
+    Row(1).OptTimer->click();
+    m_now = {18, 0, 0};
+    m_window->Tick();
+    QCOMPARE(Day(1).accessibleName(), QStringLiteral("I 1 Vier: on 07:00 to 08:00 and 18:00 to 19:00; on now; off at 19:00"));
+}
+
+void DagoverzichtTest::dragSetsATimeWithItsPushesInOneStep()
+{
+    Overview();
+    const int steps = m_window->History()->count();
+    // off-1 from 08:00 past on-2 (18:00) and off-2 (19:00), to about 20:00.
+    Drag(1, 480, 1200);
+    QCOMPARE(SpinnerTimes(Row(1)), (Times{420, 1200, 1200, 1200}));
+    QCOMPARE(TableTimes(m_window->Table()[1]), (Times{420, 1200, 1200, 1200}));
+    QCOMPARE(BoxTexts(Row(1)), Shown({420, 1200, 1200, 1200}));
+    QCOMPARE(TableTimes(Day(1).Shown()), (Times{420, 1200, 1200, 1200}));
+    QCOMPARE(m_window->History()->count(), steps + 1);
+
+    Key(&Day(1), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(TableTimes(m_window->Table()[1]), (Times{420, 480, 1080, 1140}));
+    QCOMPARE(BoxTexts(Row(1)), Shown({420, 480, 1080, 1140}));
+
+    // A press on an end that does not move changes nothing; nor does one
+    // away from every end, nor a drag on a row that is not a timer.
+    Drag(1, 420, 420);
+    Drag(1, 600, 700);
+    Drag(4, 0, 600);
+    QCOMPARE(TableTimes(m_window->Table()[1]), (Times{420, 480, 1080, 1140}));
+    QCOMPARE(TableTimes(m_window->Table()[4]), (Times{0, 0, 0, 0}));
+    QCOMPARE(m_window->History()->count(), steps + 1);
+}
+
+void DagoverzichtTest::shiftDragsByTheMinute()
+{
+    Overview();
+    // Snapped, to 5 minutes; with Shift, the minute under the pointer.
+    Drag(2, 390, 403);
+    QCOMPARE(Row(2).ScrAan1->Value(), 405);
+    Drag(2, 405, 418, Qt::ShiftModifier);
+    QCOMPARE(Row(2).ScrAan1->Value(), 418);
+    // Never past the end of the day.
+    Drag(2, 1410, 1500);
+    QCOMPARE(Row(2).ScrUit2->Value(), 1439);
+}
+
+void DagoverzichtTest::copyOneRowOntoThreeOthers()
+{
+    FrmDagoverzicht &overview = Overview();
+    overview.Select(1, 1);
+    Key(&Day(1), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("I 1 Drie: timer 07:00-08:00 18:00-19:00"));
+
+    const int steps = m_window->History()->count();
+    overview.Select(5, 5);
+    Key(&Day(5), Qt::Key_Down, Qt::ShiftModifier);
+    Key(&Day(6), Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(overview.SelectionFirst(), 5);
+    QCOMPARE(overview.SelectionLast(), 7);
+    Key(&Day(7), Qt::Key_V, Qt::ControlModifier);
+    for (int i = 5; i <= 7; ++i) {
+        QCOMPARE(TableTimes(m_window->Table()[i]), (Times{420, 480, 1080, 1140}));
+        QCOMPARE(m_window->Table()[i].ChanMode, ModeTimer);
+        QVERIFY(Row(i).OptTimer->isChecked());
+        QCOMPARE(BoxTexts(Row(i)), Shown({420, 480, 1080, 1140}));
+    }
+    QCOMPARE(Row(5).TbxName->text(), QStringLiteral("Omschrijving"));
+    QCOMPARE(TableTimes(m_window->Table()[8]), (Times{0, 0, 0, 0}));
+    QCOMPARE(m_window->History()->count(), steps + 1);
+    m_window->Undo();
+    for (int i = 5; i <= 7; ++i) {
+        QCOMPARE(TableTimes(m_window->Table()[i]), (Times{0, 0, 0, 0}));
+        QCOMPARE(m_window->Table()[i].ChanMode, ModeAan);
+    }
+}
+
+void DagoverzichtTest::severalLinesFillTheRowsBelow()
+{
+    FrmDagoverzicht &overview = Overview();
+    overview.Select(1, 4);
+    overview.Copy();
+    QCOMPARE(QApplication::clipboard()->text().split(u'\n').size(), 4);
+    overview.Select(10, 10);
+    overview.Paste();
+    for (int i = 1; i <= 4; ++i) {
+        QCOMPARE(TableTimes(m_window->Table()[9 + i]), TableTimes(m_window->Table()[i]));
+        QCOMPARE(m_window->Table()[9 + i].ChanMode, m_window->Table()[i].ChanMode);
+    }
+    QVERIFY(Row(13).OptLicht->isChecked());
+    QCOMPARE(TableTimes(m_window->Table()[14]), (Times{0, 0, 0, 0}));
+}
+
+void DagoverzichtTest::pasteThatDoesNotReadChangesNothing_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("row");
+    const QString line = QStringLiteral("I 1 Drie: timer 07:00-08:00 18:00-19:00\n");
+    QTest::newRow("not a schedule") << QStringLiteral("hello") << 5;
+    QTest::newRow("one line of two does not read") << line + QStringLiteral("I 2: timer 07:00") << 5;
+    QTest::newRow("out of order") << QStringLiteral("timer 09:00-08:00 18:00-19:00") << 5;
+    QTest::newRow("more lines than rows below") << line + line + line << 15;
+}
+
+void DagoverzichtTest::pasteThatDoesNotReadChangesNothing()
+{
+    QFETCH(QString, text);
+    QFETCH(int, row);
+    FrmDagoverzicht &overview = Overview();
+    const std::array<Chan, 3> before{m_window->Table()[14], m_window->Table()[15], m_window->Table()[16]};
+    const int steps = m_window->History()->count();
+    QApplication::clipboard()->setText(text);
+    overview.Select(row, row);
+    Key(&Day(row), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m_window->History()->count(), steps);
+    QCOMPARE(m_window->Table()[5], (Chan{0, 0, 0, 0, ModeAan}));
+    QVERIFY((std::array<Chan, 3>{m_window->Table()[14], m_window->Table()[15], m_window->Table()[16]}) == before);
+}
+
+void DagoverzichtTest::pasteIntoATimeBoxSetsTheRowsTimes()
+{
+    QApplication::clipboard()->setText(QStringLiteral("I 1 Drie: always off 05:00-06:00 21:00-22:00"));
+    TimeBox *box = Row(2).TbxUit1;
+    box->setFocus();
+    Key(box, Qt::Key_V, Qt::ControlModifier);
+    // The times only: the row's mode stays.
+    QCOMPARE(TableTimes(m_window->Table()[2]), (Times{300, 360, 1260, 1320}));
+    QCOMPARE(BoxTexts(Row(2)), Shown({300, 360, 1260, 1320}));
+    QCOMPARE(m_window->Table()[2].ChanMode, ModeTimer);
+    m_window->Undo();
+    QCOMPARE(TableTimes(m_window->Table()[2]), (Times{390, 450, 1020, 1410}));
+
+    // A time is pasted as text, as ever.
+    QApplication::clipboard()->setText(QStringLiteral("09:15"));
+    box->selectAll();
+    Key(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->text(), QStringLiteral("09:15"));
+}
+
+void DagoverzichtTest::enterGoesToTheRow()
+{
+    FrmDagoverzicht &overview = Overview();
+    overview.Select(6, 6);
+    Key(&Day(6), Qt::Key_Return);
+    QTRY_COMPARE(QApplication::activeWindow(), m_window.get());
+    QCOMPARE(QApplication::focusWidget(), Row(6).TbxAan1);
+
+    Overview();
+    QTest::mouseDClick(&Day(9), Qt::LeftButton, Qt::NoModifier, QPoint(8, Day(9).height() / 2));
+    QTRY_COMPARE(QApplication::activeWindow(), m_window.get());
+    QCOMPARE(QApplication::focusWidget(), Row(9).TbxAan1);
+}
+
+void DagoverzichtTest::arrowsMoveAndSelect()
+{
+    FrmDagoverzicht &overview = Overview();
+    QCOMPARE(QApplication::focusWidget(), &Day(1));
+    Key(&Day(1), Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), &Day(2));
+    Key(&Day(2), Qt::Key_End);
+    QCOMPARE(QApplication::focusWidget(), &Day(16));
+    Key(&Day(16), Qt::Key_Up, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), &Day(15));
+    QCOMPARE(overview.SelectionFirst(), 15);
+    QCOMPARE(overview.SelectionLast(), 16);
+    // Past the last row, it stays there.
+    Key(&Day(15), Qt::Key_Down);
+    Key(&Day(16), Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), &Day(16));
+    QCOMPARE(overview.SelectionFirst(), 16);
+}
+
+void DagoverzichtTest::noRepaintBetweenMinutes()
+{
+    FrmDagoverzicht &overview = Overview();
+    QVERIFY(QTest::qWaitForWindowExposed(&overview));
+    PaintWatch watch(&overview);
+    for (int second = 1; second < 60; ++second) {
+        m_now = {12, 0, second};
+        m_window->Tick();
+    }
+    QCOMPARE(watch.Painted(), QSet<QObject *>());
+    m_now = {12, 1, 0};
+    m_window->Tick();
+    QVERIFY(watch.Painted().contains(&Day(1)));
+}
+
+void DagoverzichtTest::controllerLine()
+{
+    FakeController controller;
+    QTemporaryDir dir;
+    QVERIFY(IniFixture::Write(dir.path(), Schedule));
+    FrmOrvik window([this] { return m_now; }, IniFile(dir.path()), LoopbackEndpoints(controller.Port()));
+    QCOMPARE(window.Load(), QString());
+    for (QTimer *timer : window.findChildren<QTimer *>(Qt::FindDirectChildrenOnly))
+        timer->stop();
+    FrmTcpClient &link = *window.LinkWindow();
+    window.Tick();
+    QCOMPARE(link.LblController->text(), QStringLiteral("The controller has not answered yet"));
+
+    QTest::mouseClick(link.ButtConnectByLan, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT((link.ShowStatus(), link.Connected()), 5000);
+    m_now = {14, 3, 12};
+    window.Tick();
+    QTRY_VERIFY(!controller.received.isEmpty());
+    controller.Answer("OK");
+    const QString answered = QStringLiteral("Controller answered at 14:03:12");
+    QTRY_COMPARE(link.LblController->text(), answered);
+    window.ShowOverview();
+    QCOMPARE(window.Overview()->LblController->text(), answered);
+
+    // An edit afterwards: the controller holds an older schedule.
+    window.Row(3).OptUit->click();
+    window.Tick();
+    const QString changed = answered + QStringLiteral(". Changed since: connect to send");
+    QCOMPARE(link.LblController->text(), changed);
+    QCOMPARE(window.Overview()->LblController->text(), changed);
+    // Put back as it was, the controller has it again.
+    window.Undo();
+    window.Tick();
+    QCOMPARE(link.LblController->text(), answered);
+}
+
+void DagoverzichtTest::placedBeside_data()
+{
+    QTest::addColumn<QRect>("schedule");
+    QTest::addColumn<QRect>("link");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("place");
+    const QRect link(0, 0, 670, 130);
+    QTest::newRow("to the right of the schedule window")
+        << QRect(0, 140, 850, 700) << link << QSize(900, 500) << QRect(850, 140, 900, 500);
+    QTest::newRow("below the link window, where the right has no room")
+        << QRect(1000, 0, 850, 700) << link << QSize(900, 500) << QRect(0, 130, 900, 500);
+    QTest::newRow("nowhere free: the lower right, in front")
+        << QRect(200, 100, 1500, 900) << QRect(0, 0, 200, 1000) << QSize(900, 500) << QRect(1020, 580, 900, 500);
+}
+
+void DagoverzichtTest::placedBeside()
+{
+    QFETCH(QRect, schedule);
+    QFETCH(QRect, link);
+    QFETCH(QSize, size);
+    QFETCH(QRect, place);
+    QCOMPARE(FrmDagoverzicht::PlaceBeside(QRect(0, 0, 1920, 1080), {schedule, link}, size), place);
+}
+
+QTEST_MAIN(DagoverzichtTest)
+#include "dagoverzicht_test.moc"
