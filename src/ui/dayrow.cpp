@@ -18,6 +18,8 @@ namespace {
 constexpr int Margin = 4;
 // The bar's hours at the width the window opens with.
 constexpr int HourWidth = 24;
+// And at its smallest.
+constexpr int MinHourWidth = 8;
 
 } // namespace
 
@@ -104,6 +106,11 @@ qreal DayRow::MinuteX(int minute) const
 QSize DayRow::sizeHint() const
 {
     return {m_barLeft + 24 * HourWidth + m_nextWidth + Margin, fontMetrics().height() + 3 * Margin};
+}
+
+QSize DayRow::minimumSizeHint() const
+{
+    return {m_barLeft + 24 * MinHourWidth + m_nextWidth + Margin, fontMetrics().height() + 2 * Margin};
 }
 
 void DayRow::paintEvent(QPaintEvent *)

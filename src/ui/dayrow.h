@@ -40,6 +40,7 @@ public:
     qreal MinuteX(int minute) const;
 
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     // How far from a span's end a press still takes that end, in pixels.
     static constexpr int EndReach = 5;

@@ -179,12 +179,13 @@ void FrmOrvik::ShowOverview()
         // Its frame is not known before it shows: this window's stands for it.
         const QRect screen = this->screen()->availableGeometry();
         const QSize frame = frameGeometry().size() - size();
-        const QSize size = m_overview->sizeHint().boundedTo(screen.size() - frame);
-        m_overview->resize(size);
         std::vector<QRect> others{frameGeometry()};
         if (m_link && m_link->isVisible())
             others.push_back(m_link->frameGeometry());
-        m_overview->move(FrmDagoverzicht::PlaceBeside(screen, others, size + frame).topLeft());
+        const QRect place = FrmDagoverzicht::PlaceBeside(
+            screen, others, m_overview->sizeHint() + frame, m_overview->minimumSizeHint() + frame);
+        m_overview->resize(place.size() - frame);
+        m_overview->move(place.topLeft());
     }
     m_overview->show();
     m_overview->raise();

@@ -395,24 +395,26 @@ void DagoverzichtTest::placedBeside_data()
 {
     QTest::addColumn<QRect>("schedule");
     QTest::addColumn<QRect>("link");
-    QTest::addColumn<QSize>("size");
     QTest::addColumn<QRect>("place");
+    // On a screen of 1920 x 1080, a window of 900 x 500 that can shrink to 600 x 400.
     const QRect link(0, 0, 670, 130);
     QTest::newRow("to the right of the schedule window")
-        << QRect(0, 140, 850, 700) << link << QSize(900, 500) << QRect(850, 140, 900, 500);
+        << QRect(0, 140, 850, 700) << link << QRect(850, 140, 900, 500);
     QTest::newRow("below the link window, where the right has no room")
-        << QRect(1000, 0, 850, 700) << link << QSize(900, 500) << QRect(0, 130, 900, 500);
+        << QRect(1000, 0, 850, 700) << link << QRect(0, 130, 900, 500);
+    QTest::newRow("made smaller, to the left of a schedule window in the middle")
+        << QRect(660, 140, 850, 700) << QRect(660, 0, 670, 130) << QRect(0, 140, 660, 500);
     QTest::newRow("nowhere free: the lower right, in front")
-        << QRect(200, 100, 1500, 900) << QRect(0, 0, 200, 1000) << QSize(900, 500) << QRect(1020, 580, 900, 500);
+        << QRect(200, 100, 1500, 900) << QRect(0, 0, 200, 1000) << QRect(1020, 580, 900, 500);
 }
 
 void DagoverzichtTest::placedBeside()
 {
     QFETCH(QRect, schedule);
     QFETCH(QRect, link);
-    QFETCH(QSize, size);
     QFETCH(QRect, place);
-    QCOMPARE(FrmDagoverzicht::PlaceBeside(QRect(0, 0, 1920, 1080), {schedule, link}, size), place);
+    QCOMPARE(FrmDagoverzicht::PlaceBeside(QRect(0, 0, 1920, 1080), {schedule, link}, QSize(900, 500), QSize(600, 400)),
+        place);
 }
 
 QTEST_MAIN(DagoverzichtTest)
