@@ -8,6 +8,7 @@
 #include "ui/spinner.h"
 #include "ui/spinneraccessible.h"
 #include "widgets/lineeditaccessible.h"
+#include "widgets/notice.h"
 
 #include <QAccessibleWidget>
 #include <QLineEdit>
@@ -26,6 +27,8 @@ QAccessibleInterface *OurInterface(const QString &, QObject *object)
     if (qobject_cast<FrmOrvik *>(object) || qobject_cast<FrmTcpClient *>(object)
         || qobject_cast<FrmDagoverzicht *>(object))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    if (auto *notice = qobject_cast<Notice *>(object))
+        return new QAccessibleWidget(notice, QAccessible::Notification);
     // A row of the overview reads as its day in words, one of a list.
     if (auto *row = qobject_cast<DayRow *>(object))
         return new QAccessibleWidget(row, QAccessible::ListItem);

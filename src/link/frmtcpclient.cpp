@@ -4,6 +4,7 @@
 #include "link/answertext.h"
 #include "link/linksocket.h"
 #include "widgets/help.h"
+#include "widgets/notice.h"
 #include "widgets/readonlybox.h"
 #include "widgets/twips.h"
 #include "widgets/windowfont.h"
@@ -149,8 +150,13 @@ void FrmTcpClient::ShowStatus()
     const int state = TcpClient->State();
     // Setting the same text again would clear a selection the user made to
     // copy it, and wake the line edit's editing machinery for nothing.
-    if (const QString text = StateText(state); text != TbxClientState->text())
+    if (const QString text = StateText(state); text != TbxClientState->text()) {
         TbxClientState->setText(text);
+        // From a connect on, each new state is told, up to the link's close.
+        if (m_telling)
+            Notice::Announce(QStringLiteral("Link ") + text);
+        m_telling = m_telling && state != LinkSocket::StateClosed;
+    }
     if (state == LinkSocket::StateConnected)
         m_connected = true;
     else if (state == LinkSocket::StatePeerClosing)
@@ -202,6 +208,7 @@ void FrmTcpClient::ConnectByInternet()
 
 bool FrmTcpClient::PrepareConnect()
 {
+    m_telling = true;
     ButtDisconnect->setEnabled(true);
     // The button pressed is disabled now: the focus goes on to what can end the link.
     ButtDisconnect->setFocus(Qt::OtherFocusReason);
@@ -214,8 +221,12 @@ void FrmTcpClient::DataArrival()
 {
     const QByteArray received = TcpClient->GetData();
     TbxMessageLength->setText(QString::number(received.size()));
-    TbxMessage->setText(QString::fromStdU16String(
-        AnswerText(std::string_view(received.constData(), std::size_t(received.size())), MaxShown)));
+    const QString answer = QString::fromStdU16String(
+        AnswerText(std::string_view(received.constData(), std::size_t(received.size())), MaxShown));
+    // A controller that answers every second the same is told once a link.
+    if (answer != TbxMessage->text())
+        Notice::Announce(QStringLiteral("Controller answered: ") + answer);
+    TbxMessage->setText(answer);
     TbxMessage->setCursorPosition(0);
     // Enabling a running timer leaves it running: a chatty controller cannot keep the link open.
     if (!TimerDisconnect->isActive())
@@ -228,6 +239,7 @@ void FrmTcpClient::ShowError(
 {
     TbxError->setText(QString::number(Number) + Description + HelpFile);
     TbxError->setCursorPosition(0);
+    Notice::Announce(QStringLiteral("Link error ") + TbxError->text());
     ExplainError();
 }
 
@@ -246,7 +258,12 @@ bool FrmTcpClient::event(QEvent *event)
 
 QLineEdit *FrmTcpClient::AddTextBox(int left, int top, int width, const QString &text, const QString &name)
 {
-    return ReadOnlyBox(this, text, TwipsRect(left, top, width, 285), name);
+    QLineEdit *box = ReadOnlyBox(this, text, TwipsRect(left, top, width, 285), name);
+    // As in the schedule window, the Tab chain holds what can be used, so
+    // that the window opens on "Connect by LAN"; a click still reaches the
+    // boxes, and their changes are spoken.
+    box->setFocusPolicy(Qt::ClickFocus);
+    return box;
 }
 
 QPushButton *FrmTcpClient::AddButton(int left, int width, const QString &text)

@@ -80,6 +80,8 @@ private:
     const LinkEndpoints m_endpoints;
     bool m_connected = false;
     bool m_unloading = false;
+    // The link's states are spoken, from a connect on.
+    bool m_telling = false;
 
     QTimer *Timer_ShowStatus = nullptr;
     QTimer *TimerDisconnect = nullptr;

@@ -41,6 +41,10 @@ constexpr int LichtPage = 10;
 // How long a moved box stays marked, in milliseconds.
 constexpr int MarkTime = 1500;
 
+// What the row's controls are named by after its label.
+const char *const TimeWhat[] = {"first on-time", "first off-time", "second on-time", "second off-time"};
+const char *const ModeWhat[] = {"timer", "always on", "always off", "light"};
+
 QString Caption(int i)
 {
     return QString::fromStdString(ChanLabel(i));
@@ -73,10 +77,10 @@ ChanRow::ChanRow(int i, Chan &chan, QWidget *parent)
     TbxName->setMaxLength(std::numeric_limits<int>::max());
     TbxName->setText(QStringLiteral("Omschrijving"));
     connect(TbxName, &QLineEdit::textChanged, this, &ChanRow::ShownChanged);
-    AddTime(3840, QStringLiteral("Aan-1"), QStringLiteral("first on-time"), Column::Aan1, TbxAan1, ScrAan1);
-    AddTime(4920, QStringLiteral("Uit-1"), QStringLiteral("first off-time"), Column::Uit1, TbxUit1, ScrUit1);
-    AddTime(6000, QStringLiteral("Aan-2"), QStringLiteral("second on-time"), Column::Aan2, TbxAan2, ScrAan2);
-    AddTime(7080, QStringLiteral("Uit-2"), QStringLiteral("second off-time"), Column::Uit2, TbxUit2, ScrUit2);
+    AddTime(3840, QStringLiteral("Aan-1"), TimeSpinner::Aan1, Column::Aan1, TbxAan1, ScrAan1);
+    AddTime(4920, QStringLiteral("Uit-1"), TimeSpinner::Uit1, Column::Uit1, TbxUit1, ScrUit1);
+    AddTime(6000, QStringLiteral("Aan-2"), TimeSpinner::Aan2, Column::Aan2, TbxAan2, ScrAan2);
+    AddTime(7080, QStringLiteral("Uit-2"), TimeSpinner::Uit2, Column::Uit2, TbxUit2, ScrUit2);
 
     for (TimeSpinner spinner : {TimeSpinner::Aan1, TimeSpinner::Uit1, TimeSpinner::Aan2, TimeSpinner::Uit2})
         connect(TimeSpinnerOf(spinner), &Spinner::Changed, this, [this, spinner] {
@@ -90,10 +94,10 @@ ChanRow::ChanRow(int i, Chan &chan, QWidget *parent)
                 emit Settled();
         });
 
-    OptTimer = AddModeButton(8160, 375, ModeTimer, QStringLiteral("timer mode"), Column::Timer);
-    OptAan = AddModeButton(8520, 255, ModeAan, QStringLiteral("always on"), Column::ModeAan);
-    OptUit = AddModeButton(8880, 255, ModeUit, QStringLiteral("always off"), Column::ModeUit);
-    OptLicht = AddModeButton(9240, 255, ModeLicht, QStringLiteral("light mode"), Column::Licht);
+    OptTimer = AddModeButton(8160, 375, ModeTimer, Column::Timer);
+    OptAan = AddModeButton(8520, 255, ModeAan, Column::ModeAan);
+    OptUit = AddModeButton(8880, 255, ModeUit, Column::ModeUit);
+    OptLicht = AddModeButton(9240, 255, ModeLicht, Column::Licht);
     OptTimer->setChecked(true);
 
     TbxLichtAan = AddTextBox(9720, 615, QStringLiteral("Aan"), QStringLiteral("light-on threshold"), Column::LichtAan);
@@ -205,6 +209,23 @@ void ChanRow::SetTime(TimeSpinner spinner, std::int16_t minute)
     TimeSpinnerOf(spinner)->SetValue(minute);
 }
 
+QString ChanRow::Changes(const RowState &before, const RowState &after) const
+{
+    QStringList changes;
+    for (TimeSpinner spinner : {TimeSpinner::Aan1, TimeSpinner::Uit1, TimeSpinner::Aan2, TimeSpinner::Uit2})
+        if (const std::int16_t time = TimeField(after.Fields, spinner); time != TimeField(before.Fields, spinner))
+            changes << QLatin1String(TimeWhat[static_cast<int>(spinner)]) + QLatin1Char(' ')
+                    + QString::fromStdString(TijdvandeDag(time));
+    if (after.Fields.ChanMode != before.Fields.ChanMode)
+        changes << QStringLiteral("mode ")
+                + (after.Fields.ChanMode >= ModeTimer && after.Fields.ChanMode <= ModeLicht
+                        ? QLatin1String(ModeWhat[after.Fields.ChanMode])
+                        : QString::number(after.Fields.ChanMode));
+    if (after.Name != before.Name)
+        changes << QStringLiteral("description ") + after.Name;
+    return changes.isEmpty() ? QString() : AccessibleName(changes.join(QStringLiteral(", ")));
+}
+
 void ChanRow::MarkMoved(TimeSpinner spinner)
 {
     // The selection's colour, faint on the box's own.
@@ -303,8 +324,9 @@ QLineEdit *ChanRow::AddTextBox(int left, int width, const QString &text, const Q
 }
 
 void ChanRow::AddTime(
-    int left, const QString &text, const QString &what, Column column, TimeBox *&box, Spinner *&spinner)
+    int left, const QString &text, TimeSpinner time, Column column, TimeBox *&box, Spinner *&spinner)
 {
+    const QString what = QLatin1String(TimeWhat[static_cast<int>(time)]);
     box = new TimeBox(text, TwipsRect(left, TextTop, TimeBoxWidth, TextHeight), AccessibleName(what), this);
     Explain(box, column);
     spinner = AddSpinner(left + SpinnerOffset, LastMinute, TimePage, what + QStringLiteral(" spinner"), column);
@@ -321,11 +343,15 @@ Spinner *ChanRow::AddSpinner(int left, int high, int page, const QString &what, 
     return spinner;
 }
 
-QRadioButton *ChanRow::AddModeButton(int left, int width, std::int32_t mode, const QString &what, Column column)
+QRadioButton *ChanRow::AddModeButton(int left, int width, std::int32_t mode, Column column)
 {
     auto *button = new QRadioButton(this);
     button->setGeometry(TwipsRect(left, TextTop, width, 255));
-    button->setAccessibleName(AccessibleName(what));
+    // The group's name and the place in it, which Qt 6.4 cannot tell a
+    // reader otherwise: "I 1 mode always on, 2 of 4".
+    button->setAccessibleName(AccessibleName(QStringLiteral("mode %1, %2 of 4")
+                                                 .arg(QLatin1String(ModeWhat[mode]))
+                                                 .arg(mode + 1)));
     Explain(button, column);
     connect(button, &QRadioButton::toggled, this, [this, mode](bool selected) {
         if (!selected)

@@ -70,6 +70,11 @@ public:
     // Sets a time spinner from code, which reacts as to the user's change.
     void SetTime(TimeSpinner spinner, std::int16_t minute);
 
+    // What changed from before to after, in the words of the row's
+    // controls' names: "I 1 first off-time 18 : 30, second on-time 18 : 30".
+    // Empty when nothing did.
+    QString Changes(const RowState &before, const RowState &after) const;
+
     // Marks a time box that a change moved for a moment, so that the user
     // sees what else moved.
     void MarkMoved(TimeSpinner spinner);
@@ -121,9 +126,9 @@ private:
     QString AccessibleName(const QString &what) const;
     QLineEdit *AddTextBox(int left, int width, const QString &text, const QString &what, Column column);
     // A time box at left, and its spinner beside it.
-    void AddTime(int left, const QString &text, const QString &what, Column column, TimeBox *&box, Spinner *&spinner);
+    void AddTime(int left, const QString &text, TimeSpinner time, Column column, TimeBox *&box, Spinner *&spinner);
     Spinner *AddSpinner(int left, int high, int page, const QString &what, Column column);
-    QRadioButton *AddModeButton(int left, int width, std::int32_t mode, const QString &what, Column column);
+    QRadioButton *AddModeButton(int left, int width, std::int32_t mode, Column column);
 
     const int m_i;
     Chan &m_chan;

@@ -13,6 +13,8 @@
 #include "ui/frmdagoverzicht.h"
 #include "ui/timebox.h"
 #include "widgets/fittedfont.h"
+#include "widgets/help.h"
+#include "widgets/notice.h"
 #include "widgets/readonlybox.h"
 #include "widgets/twips.h"
 #include "widgets/windowfont.h"
@@ -197,7 +199,7 @@ QString FrmOrvik::ControllerLine() const
     if (!m_answered)
         return QStringLiteral("The controller has not answered yet");
     QString line = QStringLiteral("Controller answered at ") + m_answeredAt;
-    if (*m_answered != m_message)
+    if (m_changedSinceAnswer)
         line += QStringLiteral(". Changed since: connect to send");
     return line;
 }
@@ -309,7 +311,12 @@ void FrmOrvik::Tick()
     SendMessageIfConnected();
     if (m_overview)
         m_overview->SetMinute(m_tijdNu);
-    ShowControllerLine();
+    // The line changes only once the controller has answered, when the
+    // schedule comes to differ from what it answered, or back.
+    if (m_answered && (*m_answered != m_message) != m_changedSinceAnswer) {
+        m_changedSinceAnswer = !m_changedSinceAnswer;
+        ShowControllerLine();
+    }
 }
 
 void FrmOrvik::FitInto(const QSize &available)
@@ -569,30 +576,47 @@ std::array<RowState, ChanCount> FrmOrvik::State() const
     return state;
 }
 
+std::vector<RowChange> FrmOrvik::ChangesSince(const std::array<RowState, ChanCount> &before) const
+{
+    std::vector<RowChange> changes;
+    const std::array<RowState, ChanCount> now = State();
+    for (int i = 1; i <= ChanCount; ++i)
+        if (const auto k = static_cast<std::size_t>(i - 1); now[k] != before[k])
+            changes.push_back({i, before[k], now[k]});
+    return changes;
+}
+
+QString FrmOrvik::Spoken(const std::vector<RowChange> &changes) const
+{
+    QStringList rows;
+    for (const RowChange &change : changes)
+        rows << m_rows[static_cast<std::size_t>(change.Row - 1)]->Changes(change.Before, change.After);
+    return rows.join(QStringLiteral("; "));
+}
+
 void FrmOrvik::RecordStep(int mergeKey, const ChanRow *stepped)
 {
     // Not the start-up, nor an undo's own restoring; a reaction that still
     // runs is recorded at its end.
     if (!m_loaded || m_restoring || m_dragging || Busy())
         return;
-    const std::array<RowState, ChanCount> now = State();
-    std::vector<RowChange> changes;
-    for (int i = 1; i <= ChanCount; ++i) {
-        const auto k = static_cast<std::size_t>(i - 1);
-        if (now[k] == m_settled[k])
-            continue;
-        changes.push_back({i, m_settled[k], now[k]});
-        // What a change moved beside the time that was changed is marked.
-        Chan before = m_settled[k].Fields;
-        Chan after = now[k].Fields;
-        for (TimeSpinner spinner : {TimeSpinner::Aan1, TimeSpinner::Uit1, TimeSpinner::Aan2, TimeSpinner::Uit2})
-            if (TimeField(before, spinner) != TimeField(after, spinner)
-                && !(stepped == &Row(i) && spinner == stepped->StepSpinner()))
-                Row(i).MarkMoved(spinner);
-    }
-    m_settled = now;
+    std::vector<RowChange> changes = ChangesSince(m_settled);
+    m_settled = State();
     if (changes.empty())
         return;
+    bool timed = false;
+    for (const RowChange &change : changes)
+        // What a change moved beside the time that was changed is marked.
+        for (TimeSpinner spinner : {TimeSpinner::Aan1, TimeSpinner::Uit1, TimeSpinner::Aan2, TimeSpinner::Uit2})
+            if (TimeField(change.Before.Fields, spinner) != TimeField(change.After.Fields, spinner)) {
+                timed = true;
+                if (!(stepped == &Row(change.Row) && spinner == stepped->StepSpinner()))
+                    Row(change.Row).MarkMoved(spinner);
+            }
+    // A time typed, stepped, dragged or pasted is spoken with all it moved,
+    // which a reader would not tell; a mode or a description it tells itself.
+    if (timed)
+        Notice::Announce(Spoken(changes));
     m_history->push(new ScheduleStep(
         std::move(changes), mergeKey, [this](int i, const RowState &state) { Row(i).Restore(state); }));
 }
@@ -628,6 +652,8 @@ void FrmOrvik::RunWaitingSteps()
         m_restoring = true;
         back ? m_history->undo() : m_history->redo();
         m_restoring = false;
+        if (const auto changes = ChangesSince(m_settled); !changes.empty())
+            Notice::Announce((back ? QStringLiteral("Undone: ") : QStringLiteral("Redone: ")) + Spoken(changes));
         m_settled = State();
     }
 }
@@ -648,6 +674,7 @@ void FrmOrvik::ShowLinkWindow()
     m_link = new FrmTcpClient(m_endpoints, this);
     connect(m_link, &FrmTcpClient::Answered, this, [this] {
         m_answered = m_sent;
+        m_changedSinceAnswer = m_sent != m_message;
         const ClockTime now = m_clock();
         m_answeredAt = QString::fromStdString(ClockText(now.hour, now.minute, now.second));
         ShowControllerLine();

@@ -128,6 +128,10 @@ private:
     void BoundDescriptions();
     // The schedule as the rows show it.
     std::array<RowState, ChanCount> State() const;
+    // The rows that differ from before, as they were and are.
+    std::vector<RowChange> ChangesSince(const std::array<RowState, ChanCount> &before) const;
+    // What changed, as a reader speaks it.
+    QString Spoken(const std::vector<RowChange> &changes) const;
     // Makes what changed since the last step one step of the history; a
     // spinner's run of single steps, of the same key, merges.
     void RecordStep(int mergeKey, const ChanRow *stepped = nullptr);
@@ -176,6 +180,8 @@ private:
     std::string m_sent;
     std::optional<std::string> m_answered;
     QString m_answeredAt;
+    // The schedule differed from the one answered at the last tick.
+    bool m_changedSinceAnswer = false;
 
     QLineEdit *TbxCurrentTime = nullptr;
     QLineEdit *TbxLicht = nullptr;

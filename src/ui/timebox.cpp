@@ -3,6 +3,8 @@
 
 #include "schedule/timeformats.h"
 #include "ui/spinner.h"
+#include "widgets/help.h"
+#include "widgets/notice.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -42,10 +44,7 @@ TimeBox::TimeBox(const QString &text, const QRect &geometry, const QString &name
 {
     setValidator(new TimeValidator(this));
     connect(this, &QLineEdit::inputRejected, this, [] { QApplication::beep(); });
-    connect(this, &QLineEdit::textEdited, this, [this] {
-        if (!m_help.isNull())
-            setAccessibleDescription(std::exchange(m_help, QString()));
-    });
+    connect(this, &QLineEdit::textEdited, this, [this] { SetNote(this, {}); });
     Show(text);
 }
 
@@ -71,12 +70,12 @@ void TimeBox::Apply(bool beep)
         return;
     const TypedTime typed = ReadTypedTime(text().toStdString());
     if (typed.kind != TypedTime::Time) {
-        // Why, in words, kept as the box's help until the next edit.
-        if (m_help.isNull())
-            m_help = accessibleDescription();
-        setAccessibleDescription(QStringLiteral("%1 is not a time; %2 kept")
-                                     .arg(text().trimmed().isEmpty() ? QStringLiteral("Nothing") : text().trimmed(),
-                                         QString(m_shown).remove(u' ')));
+        // Why, in words, spoken and kept as the box's help until the next edit.
+        const QString why = QStringLiteral("%1 is not a time; %2 kept")
+                                .arg(text().trimmed().isEmpty() ? QStringLiteral("Nothing") : text().trimmed(),
+                                    QString(m_shown).remove(u' '));
+        SetNote(this, why);
+        Notice::Announce(why);
         Show(m_shown);
         if (beep)
             QApplication::beep();

@@ -55,6 +55,4 @@ private:
     Spinner *m_spinner = nullptr;
     QString m_shown;
     bool m_clickedIn = false;
-    // The box's own help while it tells why a text was refused.
-    QString m_help;
 };

@@ -4,11 +4,29 @@
 #include <QHelpEvent>
 #include <QString>
 #include <QToolTip>
+#include <QVariant>
 #include <QWidget>
+
+namespace {
+
+constexpr char NoteProperty[] = "timers-note";
+
+} // namespace
 
 void Explain(QWidget *widget, const QString &help)
 {
     widget->setAccessibleDescription(help);
+}
+
+void SetNote(QWidget *widget, const QString &note)
+{
+    widget->setProperty(NoteProperty, note.isEmpty() ? QVariant() : QVariant(note));
+}
+
+QString HelpOf(const QWidget *widget)
+{
+    const QVariant note = widget->property(NoteProperty);
+    return note.isValid() ? note.toString() : widget->accessibleDescription();
 }
 
 bool ShowHelpTip(QWidget *window, QEvent *event)
@@ -17,10 +35,10 @@ bool ShowHelpTip(QWidget *window, QEvent *event)
         return false;
     const auto *asked = static_cast<QHelpEvent *>(event);
     for (QWidget *shown = window->childAt(asked->pos()); shown && shown != window; shown = shown->parentWidget())
-        if (!shown->accessibleDescription().isEmpty()) {
+        if (const QString help = HelpOf(shown); !help.isEmpty()) {
             // As rich text a tooltip wraps its lines, where plain text runs off the screen.
-            QToolTip::showText(asked->globalPos(),
-                QStringLiteral("<p>%1</p>").arg(shown->accessibleDescription().toHtmlEscaped()), shown, shown->rect());
+            QToolTip::showText(asked->globalPos(), QStringLiteral("<p>%1</p>").arg(help.toHtmlEscaped()), shown,
+                shown->rect());
             return true;
         }
     return false;

@@ -9,6 +9,13 @@ class QWidget;
 // tooltip.
 void Explain(QWidget *widget, const QString &help);
 
+// A note that stands in for widget's help, read and shown as its help; an
+// empty note puts it away. A reader is not told: it would speak the help
+// anew on a key typed.
+void SetNote(QWidget *widget, const QString &note);
+// What widget tells of itself: its note, else its help.
+QString HelpOf(const QWidget *widget);
+
 // For a window's event(): shows the help of the control under the pointer
 // as its tooltip, made only when it is asked for (a QEvent::ToolTip that no
 // control took goes up to its window). True when it was shown.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/lineeditaccessible.h"
 
+#include "widgets/help.h"
+
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -65,6 +67,8 @@ QString LineEditAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Value)
         return edit()->echoMode() == QLineEdit::Normal ? edit()->text() : edit()->displayText();
+    if (t == QAccessible::Description)
+        return HelpOf(edit());
     return QAccessibleWidget::text(t);
 }
 

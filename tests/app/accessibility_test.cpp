@@ -6,13 +6,18 @@
 #include "ui/frmdagoverzicht.h"
 #include "ui/frmorvik.h"
 #include "ui/timebox.h"
+#include "widgets/notice.h"
 
+#include "support/fakecontroller.h"
 #include "support/inifixture.h"
 #include "support/loopback.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QAccessible>
+#include <QApplication>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -53,6 +58,28 @@ private:
     std::thread m_thread;
 };
 
+// What a screen reader is told at once, while alive: each notice as it
+// shows, which a reader speaks (the end-to-end test with Orca hears it).
+class Heard : public QObject
+{
+public:
+    Heard() { QCoreApplication::instance()->installEventFilter(this); }
+    // What was said since the last call.
+    QStringList Said() { return std::exchange(m_said, {}); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto *notice = qobject_cast<Notice *>(watched))
+                m_said << notice->accessibleName();
+        return false;
+    }
+
+private:
+    QStringList m_said;
+};
+
 } // namespace
 
 class AccessibilityTest : public QObject
@@ -70,6 +97,8 @@ private slots:
     void textAroundAnOffset();
     void readOnlyBoxesTakeNoText();
     void everyControlIsNamedAndExplained();
+    void spokenAtOnce();
+    void linkSpokenAtOnce();
 
 private:
     QLineEdit *Box(const QString &which) const;
@@ -287,6 +316,73 @@ void AccessibilityTest::everyControlIsNamedAndExplained()
     QCOMPARE(day->role(), QAccessible::ListItem);
     QVERIFY2(day->text(QAccessible::Name).startsWith(QStringLiteral("I 1 Drie: on 06:30 to 08:00")),
         qPrintable(day->text(QAccessible::Name)));
+}
+
+void AccessibilityTest::spokenAtOnce()
+{
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    Heard heard;
+    TimeBox *on1 = m_window->Row(1).TbxAan1;
+    on1->setFocus();
+    // A typed time, with what it pushed; a step; a refusal, why; an undo.
+    on1->selectAll();
+    QTest::keyClicks(on1, QStringLiteral("18:30"));
+    QTest::keyClick(on1, Qt::Key_Return);
+    QCOMPARE(heard.Said(), QStringList{"I 1 first on-time 18 : 30, first off-time 18 : 30, second on-time 18 : 30"});
+    QTest::keyClick(on1, Qt::Key_Up);
+    QCOMPARE(heard.Said(), QStringList{"I 1 first on-time 18 : 31, first off-time 18 : 31, second on-time 18 : 31"});
+    on1->selectAll();
+    QTest::keyClicks(on1, QStringLiteral("25:00"));
+    QTest::keyClick(on1, Qt::Key_Return);
+    QCOMPARE(heard.Said(), QStringList{"25:00 is not a time; 18:31 kept"});
+    QCOMPARE(QAccessible::queryAccessibleInterface(on1)->text(QAccessible::Description),
+        QStringLiteral("25:00 is not a time; 18:31 kept"));
+    m_window->Undo();
+    QCOMPARE(heard.Said(),
+        QStringList{"Undone: I 1 first on-time 18 : 30, first off-time 18 : 30, second on-time 18 : 30"});
+    m_window->Redo();
+    QCOMPARE(heard.Said(),
+        QStringList{"Redone: I 1 first on-time 18 : 31, first off-time 18 : 31, second on-time 18 : 31"});
+    // What a reader tells itself is not said again: a mode chosen, a description.
+    m_window->Row(2).OptUit->click();
+    m_window->Row(2).TbxName->setText(QStringLiteral("Vier"));
+    emit m_window->Row(2).TbxName->editingFinished();
+    QCOMPARE(heard.Said(), QStringList());
+}
+
+void AccessibilityTest::linkSpokenAtOnce()
+{
+    FakeController controller;
+    QTemporaryDir dir;
+    QVERIFY(IniFixture::Write(dir.path(), IniFixture::Text()));
+    FrmOrvik window([] { return ClockTime{12, 0, 0}; }, IniFile(dir.path()), LoopbackEndpoints(controller.Port()));
+    QVERIFY(window.Load().isEmpty());
+    window.show();
+    FrmTcpClient &link = *window.LinkWindow();
+    link.activateWindow();
+    QVERIFY(QTest::qWaitFor([&link] { return QApplication::activeWindow() == &link; }));
+    Heard heard;
+    // Before a connect, the polls' states are not told.
+    link.ShowStatus();
+    QCOMPARE(heard.Said(), QStringList());
+    QTest::mouseClick(link.ButtConnectByLan, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), link.ButtDisconnect);
+    QTRY_VERIFY_WITH_TIMEOUT((link.ShowStatus(), link.Connected()), 5000);
+    QVERIFY(heard.Said().endsWith(QStringLiteral("Link Connected")));
+    link.ShowStatus();
+    QCOMPARE(heard.Said(), QStringList());
+    // Each answer once, not each of a run of the same.
+    for (int answers = 0; answers < 2; ++answers) {
+        window.Tick();
+        QTRY_VERIFY(controller.Peer());
+        controller.Answer("OK");
+        QTRY_COMPARE(link.TbxMessage->text(), QStringLiteral("OK"));
+    }
+    QCOMPARE(heard.Said(), QStringList{"Controller answered: OK"});
+    link.ButtDisconnect_Click();
+    link.ShowStatus();
+    QCOMPARE(heard.Said(), QStringList{"Link Closed"});
 }
 
 QTEST_MAIN(AccessibilityTest)

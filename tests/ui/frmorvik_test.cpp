@@ -210,10 +210,10 @@ void FrmOrvikTest::rowControls_data()
     QTest::newRow("on-2 spinner") << "second on-time spinner" << QRect(6720, 150, 255, 375);
     QTest::newRow("off-2 box") << "second off-time" << QRect(7080, 200, 735, 285);
     QTest::newRow("off-2 spinner") << "second off-time spinner" << QRect(7800, 150, 255, 375);
-    QTest::newRow("timer button") << "timer mode" << QRect(8160, 200, 375, 255);
-    QTest::newRow("on button") << "always on" << QRect(8520, 200, 255, 255);
-    QTest::newRow("off button") << "always off" << QRect(8880, 200, 255, 255);
-    QTest::newRow("light button") << "light mode" << QRect(9240, 200, 255, 255);
+    QTest::newRow("timer button") << "mode timer, 1 of 4" << QRect(8160, 200, 375, 255);
+    QTest::newRow("on button") << "mode always on, 2 of 4" << QRect(8520, 200, 255, 255);
+    QTest::newRow("off button") << "mode always off, 3 of 4" << QRect(8880, 200, 255, 255);
+    QTest::newRow("light button") << "mode light, 4 of 4" << QRect(9240, 200, 255, 255);
     QTest::newRow("light-on box") << "light-on threshold" << QRect(9720, 200, 615, 285);
     QTest::newRow("light-on spinner") << "light-on threshold spinner" << QRect(10320, 150, 255, 375);
     QTest::newRow("light-off box") << "light-off threshold" << QRect(10680, 200, 615, 285);

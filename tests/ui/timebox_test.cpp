@@ -4,6 +4,7 @@
 #include "ui/frmorvik.h"
 #include "ui/spinner.h"
 #include "ui/timebox.h"
+#include "widgets/help.h"
 #include "widgets/lineeditaccessible.h"
 
 #include "support/inifixture.h"
@@ -342,15 +343,15 @@ void TimeBoxTest::tabLandsOnTheCheckedMode()
 
 void TimeBoxTest::refusalIsExplained()
 {
-    const QString help = Row().TbxUit1->accessibleDescription();
+    const QString help = HelpOf(Row().TbxUit1);
     QTest::mouseClick(Row().TbxUit1, Qt::LeftButton);
     QTest::keyClicks(Row().TbxUit1, QStringLiteral("25:00"));
     QTest::keyClick(Row().TbxUit1, Qt::Key_Return);
-    QCOMPARE(Row().TbxUit1->accessibleDescription(), QStringLiteral("25:00 is not a time; 08:00 kept"));
+    QCOMPARE(HelpOf(Row().TbxUit1), QStringLiteral("25:00 is not a time; 08:00 kept"));
     // The next edit.
     Row().TbxUit1->selectAll();
     QTest::keyClick(Row().TbxUit1, Qt::Key_1);
-    QCOMPARE(Row().TbxUit1->accessibleDescription(), help);
+    QCOMPARE(HelpOf(Row().TbxUit1), help);
 }
 
 QTEST_MAIN(TimeBoxTest)

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QWidget>
+
+// What a screen reader is told at once, wherever the focus is: a window's
+// notification, which has no size on screen, shown anew with each message.
+// Orca speaks a notification as it shows; Qt 6.4 has no announcement of its
+// own, and sends a new name or description without its text.
+class Notice : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Speaks message in the active window.
+    static void Announce(const QString &message);
+
+private:
+    explicit Notice(QWidget *window);
+};

@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The real program as a blind user meets it, with Orca: what Orca speaks,
+# read from its debug log, as the keyboard goes through one row, a typed
+# time pushes, a step, a refused time and a connect to the controller.
+#
+# screenreader_test.sh PROGRAM SIMULATOR TIMERS_INI
+set -euo pipefail
+# Orca and the accessibility bus talk over a session bus of the test's own.
+if [ -z "${TIMERS_SESSION_BUS:-}" ]; then
+    exec dbus-run-session -- env TIMERS_SESSION_BUS=1 bash "$0" "$@"
+fi
+program=$(readlink -f "$1") simulator=$(readlink -f "$2") ini=$(readlink -f "$3")
+
+fail() {
+    echo "FAIL: $*"
+    echo "--- Orca said:"
+    grep -o "SPEECH OUTPUT: .*" "$work/orca.log" | tail -n 40 || true
+    tail -n 5 "$work/orca.out" || true
+    [ -z "${KEEP_ORCA_LOG:-}" ] || cp "$work/orca.log" "$KEEP_ORCA_LOG"
+    echo "--- the program said:"
+    cat "$work/program.log" 2>/dev/null || true
+    exit 1
+}
+source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
+start_desktop
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
+pids+=($!)
+mkdir "$work/prefs"
+# Orca opens its debug file with Python's default buffering, which holds what
+# it said back by kilobytes; opened line by line, the log keeps up with it.
+/usr/bin/python3 - "$work/orca.log" "$work/prefs" >"$work/orca.out" 2>&1 <<'PYTHON' &
+import builtins, runpy, sys
+log, prefs = sys.argv[1], sys.argv[2]
+original = builtins.open
+builtins.open = lambda file, mode="r", *rest, **named: (
+    original(file, mode, 1) if file == log else original(file, mode, *rest, **named))
+sys.argv = ["orca", "--user-prefs", prefs, "--debug-file", log]
+runpy.run_path("/usr/bin/orca", run_name="__main__")
+PYTHON
+pids+=($!)
+spoken() { grep -o "SPEECH OUTPUT: .*" "$work/orca.log" 2>/dev/null; }
+wait_for 30 sh -c "grep -q \"SPEECH OUTPUT: 'Screen reader on.'\" '$work/orca.log'" || fail "Orca did not start"
+
+"$simulator" --answer "OK" >"$work/simulator.log" 2>&1 &
+pids+=($!)
+wait_for 10 grep -q "^Listening" "$work/simulator.log" || fail "the simulator did not listen"
+
+mkdir "$work/run"
+cp "$ini" "$work/run/Timers.Ini"
+(cd "$work/run" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec "$program") >"$work/program.log" 2>&1 &
+program_pid=$!
+pids+=($program_pid)
+wait_for 20 window_of Timers "$program_pid" || fail "the schedule window did not open"
+wait_for 20 window_of TCP-Client "$program_pid" || fail "the link window did not open"
+xdotool windowactivate --sync "$(window_of Timers "$program_pid")"
+wait_for 20 sh -c "grep -q \"SPEECH OUTPUT: 'I 1 description\" '$work/orca.log'" || fail "the first description was not spoken"
+
+# After each key, what Orca said since: quoted, and matched against what it must say.
+heard=0
+say() { # KEYS... -- then the texts Orca must speak, each a fixed string
+    local keys=() before
+    while [ "$1" != -- ]; do keys+=("$1"); shift; done
+    shift
+    before=$(spoken | wc -l)
+    xdotool "${keys[@]}"
+    for text in "$@"; do
+        wait_for 10 sh -c "grep -o 'SPEECH OUTPUT: .*' '$work/orca.log' | tail -n +$((before + 1)) | grep -qF -- \"$text\"" \
+            || fail "after ${keys[*]}, Orca did not say \"$text\""
+    done
+    # A moment for what follows it, then the whole of it, for the log.
+    sleep 0.5
+    echo "== ${keys[*]}"
+    spoken | tail -n +$((before + 1)) | sed "s/^SPEECH OUTPUT: /   /"
+    heard=$((heard + 1))
+}
+
+# Each stop of the row: its name, and the whole time however the caret stands.
+say key Tab -- "I 1 first on-time" "'07 : 00'"
+say key Tab -- "I 1 first off-time" "'08 : 00'"
+say key shift+Tab -- "I 1 first on-time" "'07 : 00'"
+# A typed time that pushes: the neighbours it moved.
+say key ctrl+a type 18:30 -- 
+say key Return -- "I 1 first on-time 18 : 30, first off-time 18 : 30, second on-time 18 : 30"
+# A step: the new time.
+say key Up -- "I 1 first on-time 18 : 31"
+# A refused time: why.
+say key ctrl+a type 25:00 --
+say key Return -- "25:00 is not a time; 18:31 kept"
+# Undo: what it put back.
+say key ctrl+z -- "Undone: I 1 first on-time 18 : 30, first off-time 18 : 30, second on-time 18 : 30"
+# The mode group: the row's group and the place in it.
+say key Tab Tab Tab Tab -- "I 1 mode timer, 1 of 4"
+
+# A connect: the link's states and the answer, and the focus on Disconnect.
+xdotool windowactivate --sync "$(window_of TCP-Client "$program_pid")"
+wait_for 10 sh -c "grep -o 'SPEECH OUTPUT: .*' '$work/orca.log' | tail -n 3 | grep -q 'Connect by LAN'" \
+    || fail "the link window's first button was not spoken"
+say key space -- "Disconnect" "Link Connected" "Controller answered: OK"
+say sleep 5 -- "Link Closed"
+
+echo "$heard passed, 0 failed"
