@@ -20,11 +20,10 @@ constexpr int Margin = 8;
 // Up or down a page: a group of four switches.
 constexpr int Page = 4;
 
+// Read at every row a reader comes to: short.
 const QString RowHelp = QStringLiteral(
-    "The row's day: its on-times as bars over the 24 hours, the line the minute now, and what it does next. Drag a "
-    "bar's end to set that time, in steps of 5 minutes, by the minute with Shift. Enter or a double click goes to the "
-    "row in the schedule window; Ctrl+C copies its schedule as a line of text, Ctrl+V puts such lines on the "
-    "selected rows; Shift with the arrows selects several.");
+    "Drag a bar's end to set that time, by the minute with Shift; Enter goes to the row in the schedule window; "
+    "Ctrl+C copies its schedule as text, Ctrl+V puts such text on it.");
 
 QString Simplified(int i)
 {

@@ -80,6 +80,8 @@ say() { # KEYS... -- then the texts Orca must speak, each a fixed string
 say key Tab -- "I 1 first on-time" "'07 : 00'"
 say key Tab -- "I 1 first off-time" "'08 : 00'"
 say key shift+Tab -- "I 1 first on-time" "'07 : 00'"
+# Orca's "where am I": the whole value again.
+say key KP_Enter -- "I 1 first on-time" "07 : 00"
 # A typed time that pushes: the neighbours it moved.
 say key ctrl+a type 18:30 -- 
 say key Return -- "I 1 first on-time 18 : 30, first off-time 18 : 30, second on-time 18 : 30"
@@ -92,6 +94,10 @@ say key Return -- "25:00 is not a time; 18:31 kept"
 say key ctrl+z -- "Undone: I 1 first on-time 18 : 30, first off-time 18 : 30, second on-time 18 : 30"
 # The mode group: the row's group and the place in it.
 say key Tab Tab Tab Tab -- "I 1 mode timer, 1 of 4"
+
+# The day's overview: each row read as its day.
+say key ctrl+d -- "I 1 Porch lamp: on 18:30 to 23:00"
+say key Down -- "I 2 Hall: on 06:30 to 07:30 and 17:00 to 23:30"
 
 # A connect: the link's states and the answer, and the focus on Disconnect.
 xdotool windowactivate --sync "$(window_of TCP-Client "$program_pid")"
