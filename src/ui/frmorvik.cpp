@@ -413,6 +413,8 @@ void FrmOrvik::closeEvent(QCloseEvent *event)
     // runs. Unless loaded, the file is left as it was.
     WriteIniFile();
     UnloadLinkWindow();
+    if (m_overview)
+        m_overview->close();
     event->accept();
 }
 
