@@ -44,6 +44,10 @@ constexpr int MarkTime = 1500;
 // What the row's controls are named by after its label.
 const char *const TimeWhat[] = {"first on-time", "first off-time", "second on-time", "second off-time"};
 const char *const ModeWhat[] = {"timer", "always on", "always off", "light"};
+// A mode button's name tells its group and its place in it, which Qt 6.4
+// cannot tell a reader otherwise.
+const char *const ModeButtonWhat[]
+    = {"mode timer, 1 of 4", "mode always on, 2 of 4", "mode always off, 3 of 4", "mode light, 4 of 4"};
 
 QString Caption(int i)
 {
@@ -55,6 +59,7 @@ QString Caption(int i)
 ChanRow::ChanRow(int i, Chan &chan, QWidget *parent)
     : QFrame(parent)
     , m_i(i)
+    , m_namePrefix(Caption(i).simplified() + QLatin1Char(' '))
     , m_chan(chan)
 {
     setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -124,7 +129,7 @@ void ChanRow::SetCaption()
 {
     LblChan->setText(Caption(m_i));
     // A screen reader names the row as the screen shows it: "III 2".
-    setAccessibleName(Caption(m_i).simplified());
+    setAccessibleName(m_namePrefix.trimmed());
     Explain(LblChan, Column::Channel);
 }
 
@@ -313,7 +318,7 @@ TimeBox *ChanRow::TimeBoxOf(TimeSpinner spinner) const
 
 QString ChanRow::AccessibleName(const QString &what) const
 {
-    return Caption(m_i).simplified() + QLatin1Char(' ') + what;
+    return m_namePrefix + what;
 }
 
 QLineEdit *ChanRow::AddTextBox(int left, int width, const QString &text, const QString &what, Column column)
@@ -347,11 +352,7 @@ QRadioButton *ChanRow::AddModeButton(int left, int width, std::int32_t mode, Col
 {
     auto *button = new QRadioButton(this);
     button->setGeometry(TwipsRect(left, TextTop, width, 255));
-    // The group's name and the place in it, which Qt 6.4 cannot tell a
-    // reader otherwise: "I 1 mode always on, 2 of 4".
-    button->setAccessibleName(AccessibleName(QStringLiteral("mode %1, %2 of 4")
-                                                 .arg(QLatin1String(ModeWhat[mode]))
-                                                 .arg(mode + 1)));
+    button->setAccessibleName(AccessibleName(QLatin1String(ModeButtonWhat[mode])));
     Explain(button, column);
     connect(button, &QRadioButton::toggled, this, [this, mode](bool selected) {
         if (!selected)

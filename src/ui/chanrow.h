@@ -131,6 +131,8 @@ private:
     QRadioButton *AddModeButton(int left, int width, std::int32_t mode, Column column);
 
     const int m_i;
+    // What every name of the row's controls starts with: "III 2 ".
+    const QString m_namePrefix;
     Chan &m_chan;
     DescriptionValidator *m_nameValidator = nullptr;
     int m_reactions = 0;

@@ -189,6 +189,8 @@ void FrmOrvik::ShowOverview()
         m_overview->resize(place.size() - frame);
         m_overview->move(place.topLeft());
     }
+    if (m_overview->isMinimized())
+        m_overview->showNormal();
     m_overview->show();
     m_overview->raise();
     m_overview->activateWindow();

@@ -38,6 +38,10 @@ class QUndoStack;
 // every "Nu Aan" box from the table, rebuilds Message and, while the link
 // window is connected, sends it through that window.
 //
+// The day's overview, FrmDagoverzicht, is made when it is first asked for;
+// from then on every row's change is shown there at once, and its drags and
+// pastes come back here, to go through the rows as typed times do.
+//
 // A failed load returns its report and leaves the window unloaded: no tick,
 // no link window, and its close saves nothing. A failed save leaves
 // SaveError set. Reporting them and ending the program is the caller's.
