@@ -1,21 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes decode into whole records and a short left-over, each record
 // either well formed or named malformed with a reason, and describable.
+#include "check.h"
 #include "link/schedulemessage.h"
 #include "messagedecoder.h"
 
 #include <cstdint>
-#include <cstdlib>
-
-namespace {
-
-void Check(bool holds)
-{
-    if (!holds)
-        std::abort();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

@@ -2,23 +2,13 @@
 // Any text either loads or stops with an error that names a record and a
 // field; what loads, written, read and written again, comes out the same,
 // and no record is written longer than its description and the frame.
+#include "check.h"
 #include "schedule/windows1252.h"
 #include "settings/settingsreader.h"
 #include "settings/settingswriter.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
-
-namespace {
-
-void Check(bool holds)
-{
-    if (!holds)
-        std::abort();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -373,11 +374,12 @@ void AccessibilityTest::linkSpokenAtOnce()
     link.ShowStatus();
     QCOMPARE(heard.Said(), QStringList());
     // Each answer once, not each of a run of the same.
-    for (int answers = 0; answers < 2; ++answers) {
+    const QSignalSpy answered(&link, &FrmTcpClient::Answered);
+    for (int answers = 1; answers <= 2; ++answers) {
         window.Tick();
         QTRY_VERIFY(controller.Peer());
         controller.Answer("OK");
-        QTRY_COMPARE(link.TbxMessage->text(), QStringLiteral("OK"));
+        QTRY_COMPARE(answered.count(), answers);
     }
     QCOMPARE(heard.Said(), QStringList{"Controller answered: OK"});
     link.ButtDisconnect_Click();
