@@ -24,6 +24,12 @@ std::string ChanLabel(int i)
         + std::to_string(ChanUnit(i));
 }
 
+std::string ChanName(int i)
+{
+    static constexpr std::string_view Groups[] = {"I", "II", "III", "IV"};
+    return std::string(Groups[std::size_t(ChanGroup(i) - 1)]) + ' ' + std::to_string(ChanUnit(i));
+}
+
 bool ChanOnAt(const Chan &chan, std::int16_t t)
 {
     return (chan.Aan1 <= t && t < chan.Uit1) || (chan.Aan2 <= t && t < chan.Uit2);

@@ -22,6 +22,9 @@ constexpr int ChanUnit(int i)
 // The channel's label as the schedule window shows it, "  I   1" to "IV   4".
 std::string ChanLabel(int i);
 
+// The same as a screen reader and a copied line name it: "I 1" to "IV 4".
+std::string ChanName(int i);
+
 // Whether minute t lies in one of chan's two windows.
 bool ChanOnAt(const Chan &chan, std::int16_t t);
 

@@ -68,9 +68,10 @@ std::string NextChangeText(const Chan &chan, std::int16_t now)
         + (next.tomorrow ? " tomorrow" : "");
 }
 
-std::string ModeName(std::int32_t mode)
+std::string NotSwitchedText(std::int32_t mode)
 {
-    return mode == ModeLicht ? "light mode" : "mode " + std::to_string(mode);
+    return (mode == ModeLicht ? std::string("light mode") : "mode " + std::to_string(mode))
+        + ", not switched by the program";
 }
 
 std::string DayRowText(std::string_view label, std::string_view name, const Chan &chan, std::int16_t now)
@@ -84,7 +85,7 @@ std::string DayRowText(std::string_view label, std::string_view name, const Chan
     case DayKind::AlwaysOff:
         return text + NextChangeText(chan, now);
     case DayKind::NotSwitched:
-        return text + ModeName(chan.ChanMode) + ", not switched by the program";
+        return text + NotSwitchedText(chan.ChanMode);
     case DayKind::Timer:
         break;
     }

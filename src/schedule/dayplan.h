@@ -46,8 +46,9 @@ NextChange NextChangeAfter(const Chan &chan, std::int16_t now);
 // tomorrow", "off all day", "always on", "always off", "not switched".
 std::string NextChangeText(const Chan &chan, std::int16_t now);
 
-// What a channel that the program does not switch is: "light mode" or "mode 7".
-std::string ModeName(std::int32_t mode);
+// What a channel that the program does not switch is: "light mode, not
+// switched by the program", or "mode 7, …" for a mode it does not know.
+std::string NotSwitchedText(std::int32_t mode);
 
 // A row's day as one sentence, for a screen reader: "III 2 Tuin: on 06:30
 // to 08:00 and 17:45 to 23:15; off now; on at 17:45". label and name are UTF-8.

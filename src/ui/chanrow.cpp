@@ -49,17 +49,12 @@ const char *const ModeWhat[] = {"timer", "always on", "always off", "light"};
 const char *const ModeButtonWhat[]
     = {"mode timer, 1 of 4", "mode always on, 2 of 4", "mode always off, 3 of 4", "mode light, 4 of 4"};
 
-QString Caption(int i)
-{
-    return QString::fromStdString(ChanLabel(i));
-}
-
 } // namespace
 
 ChanRow::ChanRow(int i, Chan &chan, QWidget *parent)
     : QFrame(parent)
     , m_i(i)
-    , m_namePrefix(Caption(i).simplified() + QLatin1Char(' '))
+    , m_namePrefix(QString::fromStdString(ChanName(i)) + QLatin1Char(' '))
     , m_chan(chan)
 {
     setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -127,7 +122,7 @@ ChanRow::ChanRow(int i, Chan &chan, QWidget *parent)
 
 void ChanRow::SetCaption()
 {
-    LblChan->setText(Caption(m_i));
+    LblChan->setText(QString::fromStdString(ChanLabel(m_i)));
     // A screen reader names the row as the screen shows it: "III 2".
     setAccessibleName(m_namePrefix.trimmed());
     Explain(LblChan, Column::Channel);

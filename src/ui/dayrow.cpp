@@ -146,7 +146,7 @@ void DayRow::paintEvent(QPaintEvent *)
     painter.drawRect(bar);
     painter.setPen(colours.color(QPalette::Text));
     if (kind == DayKind::NotSwitched) {
-        const QString what = QString::fromStdString(ModeName(m_chan.ChanMode)) + QStringLiteral(", not switched by the program");
+        const QString what = QString::fromStdString(NotSwitchedText(m_chan.ChanMode));
         painter.drawText(bar, Qt::AlignCenter, metrics.elidedText(what, Qt::ElideRight, int(bar.width())));
     }
     painter.setPen(QPen(colours.color(QPalette::Text), 2));

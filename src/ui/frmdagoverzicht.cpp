@@ -25,11 +25,6 @@ const QString RowHelp = QStringLiteral(
     "Drag a bar's end to set that time, by the minute with Shift; Enter goes to the row in the schedule window; "
     "Ctrl+C copies its schedule as text, Ctrl+V puts such text on it.");
 
-QString Simplified(int i)
-{
-    return QString::fromStdString(ChanLabel(i)).simplified();
-}
-
 } // namespace
 
 FrmDagoverzicht::FrmDagoverzicht(QWidget *parent)
@@ -50,7 +45,7 @@ FrmDagoverzicht::FrmDagoverzicht(QWidget *parent)
     const int barLeft = metrics.horizontalAdvance(QStringLiteral("III 4")) + metrics.averageCharWidth() * 22;
     const int nextWidth = metrics.horizontalAdvance(QStringLiteral("on at 00:00 tomorrow")) + 3 * Margin;
     for (int i = 1; i <= ChanCount; ++i) {
-        auto *row = new DayRow(i, Simplified(i), this);
+        auto *row = new DayRow(i, QString::fromStdString(ChanName(i)), this);
         row->SetColumns(barLeft, nextWidth);
         row->setAccessibleDescription(RowHelp);
         layout->addWidget(row);

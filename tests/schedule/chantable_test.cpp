@@ -23,12 +23,14 @@ void ChanTableTest::addressing_data()
     QTest::addColumn<int>("i");
     QTest::addColumn<int>("group");
     QTest::addColumn<int>("unit");
-    QTest::newRow("first channel") << 1 << 1 << 1;
-    QTest::newRow("last of group 1") << 4 << 1 << 4;
-    QTest::newRow("first of group 2") << 5 << 2 << 1;
-    QTest::newRow("middle of group 3") << 11 << 3 << 3;
-    QTest::newRow("first of group 4") << 13 << 4 << 1;
-    QTest::newRow("last channel") << 16 << 4 << 4;
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("first channel") << 1 << 1 << 1 << "  I   1" << "I 1";
+    QTest::newRow("last of group 1") << 4 << 1 << 4 << "  I   4" << "I 4";
+    QTest::newRow("first of group 2") << 5 << 2 << 1 << " II   1" << "II 1";
+    QTest::newRow("middle of group 3") << 11 << 3 << 3 << "III   3" << "III 3";
+    QTest::newRow("first of group 4") << 13 << 4 << 1 << "IV   1" << "IV 1";
+    QTest::newRow("last channel") << 16 << 4 << 4 << "IV   4" << "IV 4";
 }
 
 void ChanTableTest::addressing()
@@ -36,8 +38,12 @@ void ChanTableTest::addressing()
     QFETCH(int, i);
     QFETCH(int, group);
     QFETCH(int, unit);
+    QFETCH(QString, label);
+    QFETCH(QString, name);
     QCOMPARE(ChanGroup(i), group);
     QCOMPARE(ChanUnit(i), unit);
+    QCOMPARE(QString::fromStdString(ChanLabel(i)), label);
+    QCOMPARE(QString::fromStdString(ChanName(i)), name);
 }
 
 void ChanTableTest::chanOnAt_data()
