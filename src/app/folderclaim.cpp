@@ -40,30 +40,41 @@ QString HolderOf(const struct stat &info)
 
 } // namespace
 
-FolderClaim::FolderClaim(const IniFile &file, const QByteArray &target)
+FolderClaim::FolderClaim(const IniFile &file)
 {
-    Claim(file.FolderName(), file.Folder());
-    if (!m_refused && m_fds[0] >= 0) {
-        struct stat claimed = {};
-        struct stat other = {};
-        // A second lock on the same folder would wait for the first.
-        if (::fstat(m_fds[0], &claimed) == 0 && ::stat(target.constData(), &other) == 0
-            && (claimed.st_dev != other.st_dev || claimed.st_ino != other.st_ino))
-            Claim(target, QDir::cleanPath(QDir(file.Folder()).absoluteFilePath(QFile::decodeName(target))));
-    }
+    const QByteArray folder = file.FolderName();
+    if (!Claim(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), folder, file.Folder()) || m_fds.empty())
+        return;
+    // The paths IniFile gives hold no link but the last, which is not followed.
+    const QByteArray target = file.TargetFolder();
+    const int targetFd = ::open(target.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat claimed = {};
+    struct stat other = {};
+    // A second lock on the same folder would wait for the first.
+    if (targetFd >= 0 && ::fstat(m_fds.front(), &claimed) == 0 && ::fstat(targetFd, &other) == 0
+        && claimed.st_dev == other.st_dev && claimed.st_ino == other.st_ino)
+        ::close(targetFd);
+    else if (!Claim(targetFd, target, QDir::cleanPath(QDir(file.Folder()).absoluteFilePath(QFile::decodeName(target)))))
+        return;
+    // A file that cannot be opened is not loaded either, and says why then.
+    const QByteArray path = file.Target();
+    if (const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC); fd >= 0)
+        Claim(fd, path, file.Path());
 }
 
-void FolderClaim::Claim(const QByteArray &folder, const QString &shown)
+bool FolderClaim::Claim(int fd, const QByteArray &place, const QString &shown)
 {
-    int &fd = m_fds[m_fds[0] < 0 ? 0 : 1];
-    fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
-        return;
+    if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        m_fds.push_back(fd);
+        m_places.push_back(place);
+        return true;
+    }
     const int why = errno;
     struct stat info = {};
     if (fd >= 0 && why == EWOULDBLOCK) {
         m_refused = true;
         m_refusedFolder = shown;
+        m_refusedPlace = place;
         m_holder = ::fstat(fd, &info) == 0 ? HolderOf(info) : QStringLiteral("another process");
     } else {
         m_problem = QStringLiteral("%1 could not be claimed (%2), so nothing keeps a second program off its "
@@ -71,7 +82,8 @@ void FolderClaim::Claim(const QByteArray &folder, const QString &shown)
                         .arg(shown, qt_error_string(why));
     }
     if (fd >= 0)
-        fd = (::close(fd), -1);
+        ::close(fd);
+    return !m_refused;
 }
 
 FolderClaim::~FolderClaim()
@@ -89,6 +101,16 @@ bool FolderClaim::Refused() const
 const QString &FolderClaim::RefusedFolder() const
 {
     return m_refusedFolder;
+}
+
+const QByteArray &FolderClaim::RefusedPlace() const
+{
+    return m_refusedPlace;
+}
+
+const QList<QByteArray> &FolderClaim::Places() const
+{
+    return m_places;
 }
 
 const QString &FolderClaim::Holder() const

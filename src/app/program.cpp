@@ -59,11 +59,9 @@ void BringToFront(QWidget &shown)
 
 int RunProgram(Clock clock, const QString &folder, const LinkEndpoints &endpoints, const FatalReport &report)
 {
-    const IniFile file(folder);
-    // The folder of the file that the links at Timers.Ini lead to.
-    const QByteArray target = file.TargetFolder();
-    const FolderClaim claim(file, target);
-    if (claim.Refused() && RaiseServer::AskToRaise(target)) {
+    IniFile file(folder);
+    const FolderClaim claim(file);
+    if (claim.Refused() && RaiseServer::AskToRaise(claim.RefusedPlace())) {
         std::fprintf(stderr, "timers: Timers is already running in %s (%s); its windows are brought to the front.\n",
             qPrintable(claim.RefusedFolder()), qPrintable(claim.Holder()));
         return 0;
@@ -96,7 +94,7 @@ int RunProgram(Clock clock, const QString &folder, const LinkEndpoints &endpoint
     // Ten seconds: long enough that nobody sees it stop while typing.
     new CaretRest(std::chrono::seconds(10), &window);
     // The link window first, so that the schedule window ends up in front and active.
-    const RaiseServer raiseServer(target, [&window] {
+    const RaiseServer raiseServer(claim.Places(), [&window] {
         BringToFront(*window.LinkWindow());
         BringToFront(window);
     });

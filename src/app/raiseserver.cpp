@@ -31,24 +31,26 @@ bool IsOurs(const QLocalSocket &socket)
 
 } // namespace
 
-RaiseServer::RaiseServer(const QByteArray &folder, std::function<void()> raise, QObject *parent)
+RaiseServer::RaiseServer(const QList<QByteArray> &places, std::function<void()> raise, QObject *parent)
     : QObject(parent)
-    , m_server(new QLocalServer(this))
     , m_raise(std::move(raise))
 {
-    const QString door = DoorOf(folder);
-    m_server->setSocketOptions(QLocalServer::AbstractNamespaceOption);
-    if (door.isEmpty() || !m_server->listen(door)) {
-        m_problem
-            = QStringLiteral("No door for a second start could be made (%1), so a second start in this "
-                             "folder is refused instead of bringing these windows to the front.")
-                  .arg(door.isEmpty() ? QStringLiteral("the folder cannot be looked at") : m_server->errorString());
-        return;
+    for (const QByteArray &place : places) {
+        const QString door = DoorOf(place);
+        auto *server = new QLocalServer(this);
+        server->setSocketOptions(QLocalServer::AbstractNamespaceOption);
+        if (door.isEmpty() || !server->listen(door)) {
+            m_problem
+                = QStringLiteral("No door for a second start could be made (%1), so a second start in this "
+                                 "folder is refused instead of bringing these windows to the front.")
+                      .arg(door.isEmpty() ? QStringLiteral("the folder cannot be looked at") : server->errorString());
+            return;
+        }
+        connect(server, &QLocalServer::newConnection, this, [this, server] {
+            while (QLocalSocket *client = server->nextPendingConnection())
+                Take(client);
+        });
     }
-    connect(m_server, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket *client = m_server->nextPendingConnection())
-            Take(client);
-    });
 }
 
 const QString &RaiseServer::Problem() const
@@ -56,17 +58,17 @@ const QString &RaiseServer::Problem() const
     return m_problem;
 }
 
-QString RaiseServer::DoorOf(const QByteArray &folder)
+QString RaiseServer::DoorOf(const QByteArray &place)
 {
     struct stat info = {};
-    if (::stat(folder.constData(), &info) != 0)
+    if (::stat(place.constData(), &info) != 0)
         return {};
     return QStringLiteral("timers-%1-%2-%3").arg(::geteuid()).arg(quint64(info.st_dev)).arg(quint64(info.st_ino));
 }
 
-bool RaiseServer::AskToRaise(const QByteArray &folder, int wait)
+bool RaiseServer::AskToRaise(const QByteArray &place, int wait)
 {
-    const QString door = DoorOf(folder);
+    const QString door = DoorOf(place);
     if (door.isEmpty())
         return false;
     const QDeadlineTimer deadline(wait);

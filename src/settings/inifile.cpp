@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QList>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
@@ -15,6 +17,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -64,7 +67,7 @@ QString Refusal(const struct stat &info)
 class Descriptor
 {
 public:
-    explicit Descriptor(int fd)
+    explicit Descriptor(int fd = -1)
         : m_fd(fd)
     { }
     ~Descriptor()
@@ -72,15 +75,21 @@ public:
         if (m_fd >= 0)
             ::close(m_fd);
     }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
+    Descriptor(Descriptor &&other) noexcept
+        : m_fd(std::exchange(other.m_fd, -1))
+    { }
+    Descriptor &operator=(Descriptor &&other) noexcept
+    {
+        std::swap(m_fd, other.m_fd);
+        return *this;
+    }
     int Get() const { return m_fd; }
 
 private:
     int m_fd;
 };
 
-bool WriteAll(int fd, const std::string &text)
+bool WriteAll(int fd, std::string_view text)
 {
     std::size_t done = 0;
     while (done < text.size()) {
@@ -94,76 +103,153 @@ bool WriteAll(int fd, const std::string &text)
     return true;
 }
 
+// Reads fd to its end, or to one byte past limit; the error, or 0.
+int ReadAll(int fd, std::size_t expected, std::size_t limit, std::string &bytes)
+{
+    bytes.assign(std::min(expected, limit) + 1, '\0');
+    std::size_t size = 0;
+    for (;;) {
+        if (size == bytes.size()) {
+            if (bytes.size() > limit)
+                break;
+            bytes.resize(std::min(bytes.size() * 2, limit + 1));
+        }
+        const ssize_t n = ::read(fd, bytes.data() + size, bytes.size() - size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            break;
+        size += std::size_t(n);
+    }
+    bytes.resize(size);
+    return 0;
+}
+
+// Where a name leads: the folder it ends in, as a handle, and the last name
+// in it, reached component by component so that every symbolic link on the
+// way is checked before it is followed. A link is followed only where the
+// running user or root owns it, the rule the kernel keeps in sticky folders
+// (protected_symlinks), since whoever owns it chooses which file is read or
+// gets the schedule. The kernel's own walk (openat2's RESOLVE_NO_SYMLINKS)
+// refuses every link, the user's own among them.
+struct Place
+{
+    Descriptor folder;
+    // The name in folder: no link, unless one was put there since.
+    QByteArray name;
+    // The folder's path as walked, every component a real folder.
+    QByteArray folderName;
+    int error = 0;
+    QString why;
+
+    QByteArray Path() const { return folderName == "/" ? '/' + name : folderName + '/' + name; }
+};
+
+// The kernel's bound on the links one name may go through.
+constexpr int MaxLinks = 40;
+
+QByteArray ReadLink(int link, const struct stat &info)
+{
+    QByteArray text(std::max<qsizetype>(qsizetype(info.st_size), 255) + 1, '\0');
+    ssize_t n = 0;
+    while ((n = ::readlinkat(link, "", text.data(), std::size_t(text.size()))) == ssize_t(text.size()))
+        text.resize(text.size() * 2);
+    if (n < 0)
+        return {};
+    text.truncate(n);
+    return text;
+}
+
 QByteArray FolderOf(const QByteArray &name)
 {
     const qsizetype slash = name.lastIndexOf('/');
     return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : name.left(slash);
 }
 
-QByteArray BaseNameOf(const QByteArray &name)
+QByteArray Child(const QByteArray &folder, const QByteArray &name)
 {
-    return name.mid(name.lastIndexOf('/') + 1);
+    return folder == "/" ? '/' + name : folder + '/' + name;
 }
 
-// mkostemp's letters, which fill the six X of "Timers.Ini.XXXXXX".
-constexpr char TemporaryLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-constexpr int TemporaryLength = 6;
-// The mode mkostemp gives the new file until it takes the previous one's.
-constexpr mode_t TemporaryMode = 0600;
-
-bool IsTemporaryName(const QByteArray &name, const QByteArray &target)
+QByteArray Parent(const QByteArray &folder)
 {
-    const QByteArray prefix = BaseNameOf(target) + '.';
-    if (name.size() != prefix.size() + TemporaryLength || !name.startsWith(prefix))
-        return false;
-    return std::all_of(name.begin() + prefix.size(), name.end(),
-        [](char c) { return c != '\0' && std::strchr(TemporaryLetters, c) != nullptr; });
+    if (folder == "/")
+        return folder;
+    const qsizetype slash = folder.lastIndexOf('/');
+    const QByteArray last = folder.mid(slash + 1);
+    if (last == "." || last == "..")
+        return folder + "/..";
+    return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : folder.left(slash);
 }
 
-// The file a load reads and a save replaces: name itself, or the file that
-// the symbolic links at name lead to. Each link is checked and read through a handle on
-// the link itself, so that what is checked is what is followed; a link that
-// the running user does not own is not followed, the rule the kernel keeps
-// in sticky folders (protected_symlinks), since whoever owns it chooses
-// which file is read or gets the schedule.
-struct SaveTarget
+Place Resolve(const QByteArray &name)
 {
-    QByteArray name;
-    int error = 0;
-    QString why;
-};
-
-SaveTarget ResolveTarget(const QByteArray &name)
-{
-    QByteArray current = name;
-    for (int hops = 0; hops < 40; ++hops) {
-        const Descriptor link(::open(current.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    Place place;
+    const auto fail = [&place](int error, const QString &why = {}) {
+        place.error = error;
+        place.why = why.isEmpty() ? qt_error_string(error) : why;
+        return std::move(place);
+    };
+    const auto root = [&place](bool absolute) {
+        place.folder = Descriptor(::open(absolute ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+        place.folderName = absolute ? "/" : ".";
+        return place.folder.Get() >= 0;
+    };
+    if (!root(name.startsWith('/')))
+        return fail(errno);
+    QList<QByteArray> left = name.split('/');
+    int links = 0;
+    while (!left.isEmpty()) {
+        const QByteArray part = left.takeFirst();
+        if (part.isEmpty() || part == ".")
+            continue;
+        const bool last
+            = std::all_of(left.begin(), left.end(), [](const QByteArray &p) { return p.isEmpty() || p == "."; });
+        Descriptor next(::openat(place.folder.Get(), part.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
         struct stat info = {};
-        // Nothing there yet: the save creates it.
-        if (link.Get() < 0 || ::fstat(link.Get(), &info) != 0 || !S_ISLNK(info.st_mode))
-            return {current, 0, {}};
-        if (info.st_uid != geteuid())
-            return {current, EACCES,
-                QStringLiteral("it is a symbolic link that another user owns, and only the user's own links "
-                               "are followed")};
-        QByteArray text(std::max<qsizetype>(qsizetype(info.st_size), 255) + 1, '\0');
-        ssize_t n = 0;
-        while ((n = ::readlinkat(link.Get(), "", text.data(), std::size_t(text.size()))) == ssize_t(text.size()))
-            text.resize(text.size() * 2);
-        if (n < 0)
-            return {current, errno, qt_error_string(errno)};
-        text.truncate(n);
-        current = text.startsWith('/') ? text : FolderOf(current) + '/' + text;
+        if (next.Get() < 0 && errno == ENOENT && last) {
+            // Nothing there yet: the save creates it.
+            place.name = part;
+            return place;
+        }
+        if (next.Get() < 0 || ::fstat(next.Get(), &info) != 0)
+            return fail(errno);
+        if (S_ISLNK(info.st_mode)) {
+            if (info.st_uid != ::geteuid() && info.st_uid != 0)
+                return fail(EACCES,
+                    QStringLiteral("%1 is a symbolic link that another user owns, and only the user's own links and "
+                                   "root's are followed")
+                        .arg(QFile::decodeName(Child(place.folderName, part))));
+            const QByteArray text = ReadLink(next.Get(), info);
+            if (text.isEmpty())
+                return fail(errno ? errno : ENOENT);
+            if (++links > MaxLinks)
+                return fail(ELOOP);
+            if (text.startsWith('/') && !root(true))
+                return fail(errno);
+            left = text.split('/') + left;
+        } else if (last) {
+            place.name = part;
+            return place;
+        } else if (!S_ISDIR(info.st_mode)) {
+            return fail(ENOTDIR);
+        } else {
+            place.folder = std::move(next);
+            place.folderName = part == ".." ? Parent(place.folderName) : Child(place.folderName, part);
+        }
     }
-    return {current, ELOOP, qt_error_string(ELOOP)};
+    // A name that ends in a folder: no file name is left in it.
+    return fail(EISDIR);
 }
 
 // Why the file is not to be replaced, with the error's number; empty where
 // it may be. One the saving user may not write, or that nobody may, was
 // made read-only to keep it as it is; root's access alone would not tell.
-std::pair<int, QString> ReadOnlyReason(const QByteArray &name, const struct stat &info)
+std::pair<int, QString> ReadOnlyReason(const Place &place, const struct stat &info)
 {
-    const bool writable = ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) == 0;
+    const bool writable = ::faccessat(place.folder.Get(), place.name.constData(), W_OK, AT_EACCESS) == 0;
     if (!writable && errno == EROFS)
         return {ErrorPathAccess, QStringLiteral("it is on a read-only file system")};
     if (!writable || (info.st_mode & 0222) == 0)
@@ -171,7 +257,7 @@ std::pair<int, QString> ReadOnlyReason(const QByteArray &name, const struct stat
     return {};
 }
 
-// What attr_copy_file copies: every extended attribute, the ACL among them,
+// What attr_copy_fd copies: every extended attribute, the ACL among them,
 // but those the system's xattr.conf says no copy may take. Its default
 // leaves out the ACL as well, for cp to copy through libacl.
 int CopiedAttribute(const char *name, error_context *context)
@@ -179,42 +265,73 @@ int CopiedAttribute(const char *name, error_context *context)
     return attr_copy_action(name, context) != ATTR_ACTION_SKIP;
 }
 
-// The new file, "Timers.Ini.XXXXXX" beside target until it is written whole
-// and put in place of target in one rename; what a kill leaves of it, a
-// later start removes.
+// What a save's new file is called until it is whole: a name no user picks
+// for a copy of their own, hidden from a listing.
+QByteArray NewFilePrefix(const QByteArray &name)
+{
+    return '.' + name + ".saving-";
+}
+
+// mkostemp's letters and length, and its mode.
+constexpr char TemporaryLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr int TemporaryLength = 6;
+constexpr mode_t TemporaryMode = 0600;
+
+bool IsNewFileName(const QByteArray &entry, const QByteArray &name)
+{
+    const QByteArray prefix = NewFilePrefix(name);
+    if (entry.size() != prefix.size() + TemporaryLength || !entry.startsWith(prefix))
+        return false;
+    return std::all_of(entry.begin() + prefix.size(), entry.end(),
+        [](char c) { return c != '\0' && std::strchr(TemporaryLetters, c) != nullptr; });
+}
+
+// A new file beside the kept one, written whole and then put in place of
+// final, a name in the same folder, in one rename; what a kill leaves of
+// it, a later start removes.
 class NewFile
 {
 public:
-    explicit NewFile(const QByteArray &target)
-        : m_target(target)
-        , m_name(target + '.' + QByteArray(TemporaryLength, 'X'))
+    NewFile(const Place &place, const QByteArray &final)
+        : m_folder(place.folder.Get())
+        , m_final(final)
     {
-        m_fd = ::mkostemp(m_name.data(), O_CLOEXEC);
-        if (m_fd < 0)
-            m_name.clear();
+        // mkostemp's loop, at the folder's handle, which mkostemp cannot take.
+        for (int tries = 0; tries < 100 && m_fd < 0; ++tries) {
+            QByteArray name = NewFilePrefix(place.name);
+            for (int i = 0; i < TemporaryLength; ++i)
+                name += TemporaryLetters[QRandomGenerator::global()->bounded(int(sizeof TemporaryLetters - 1))];
+            m_fd = ::openat(
+                m_folder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, TemporaryMode);
+            if (m_fd >= 0)
+                m_name = name;
+            else if (errno != EEXIST)
+                break;
+        }
     }
     ~NewFile()
     {
         if (m_fd >= 0)
             ::close(m_fd);
         if (!m_name.isEmpty())
-            ::unlink(m_name.constData());
+            ::unlinkat(m_folder, m_name.constData(), 0);
     }
     NewFile(const NewFile &) = delete;
     NewFile &operator=(const NewFile &) = delete;
 
     bool IsOpen() const { return m_fd >= 0; }
+    int Get() const { return m_fd; }
 
     // The previous file's owner, group, mode and extended attributes, its
     // ACL among them, as "cp --preserve=all" keeps them; false where the
     // attributes could not all be copied. An owner the process may not give
     // is left as it is.
-    bool TakeAttributes(const QByteArray &previousName, const struct stat &previous)
+    bool TakeAttributes(int previousFd, const struct stat &previous)
     {
         if (::fchown(m_fd, previous.st_uid, previous.st_gid) != 0)
             (void)::fchown(m_fd, geteuid(), previous.st_gid);
         ::fchmod(m_fd, previous.st_mode & 07777);
-        return ::attr_copy_file(previousName.constData(), m_name.constData(), CopiedAttribute, nullptr) == 0;
+        return ::attr_copy_fd(m_final.constData(), previousFd, m_name.constData(), m_fd, CopiedAttribute, nullptr) == 0;
     }
 
     // The mode a file made by open gets: mkostemp's 0600 leaves out what
@@ -227,20 +344,21 @@ public:
         ::fchmod(m_fd, 0666 & ~mask);
     }
 
-    bool Write(const std::string &text) { return WriteAll(m_fd, text); }
+    bool Write(std::string_view text) { return WriteAll(m_fd, text); }
     // The text and the attributes on disk before the rename puts them in place.
     bool Sync() { return ::fsync(m_fd) == 0; }
 
     bool PutInPlace()
     {
-        if (::rename(m_name.constData(), m_target.constData()) != 0)
+        if (::renameat(m_folder, m_name.constData(), m_folder, m_final.constData()) != 0)
             return false;
         m_name.clear();
         return true;
     }
 
 private:
-    QByteArray m_target;
+    int m_folder;
+    QByteArray m_final;
     QByteArray m_name;
     int m_fd = -1;
 };
@@ -253,10 +371,37 @@ long long DescriptionsLength(const SettingsRecords &records)
     return length;
 }
 
-QString WritingReport(int number, const QString &path, const QString &why)
+QString WritingReport(int number, const QString &path, const QString &why, bool previous)
 {
-    return QStringLiteral("%1 writing %2: %3. The previous file is left as it was.")
-        .arg(ErrorHeading(MakeSettingsError(number)), path, why);
+    return QStringLiteral("%1 writing %2: %3.%4")
+        .arg(ErrorHeading(MakeSettingsError(number)), path, why,
+            previous ? QStringLiteral(" The previous file is left as it was.") : QString());
+}
+
+qint64 Nanoseconds(const struct timespec &time)
+{
+    return qint64(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+}
+
+// Keeps a copy of the file at fd, with its attributes, as name beside it; why not, where it cannot be.
+std::optional<QString> KeepCopy(const Place &place, const QByteArray &name, int fd, const struct stat &info)
+{
+    NewFile copy(place, name);
+    if (!copy.IsOpen() || ::lseek(fd, 0, SEEK_SET) != 0)
+        return qt_error_string(errno);
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 || (n > 0 && !copy.Write(std::string_view(buffer, std::size_t(n)))))
+            return qt_error_string(errno);
+        if (n == 0)
+            break;
+    }
+    if (!copy.TakeAttributes(fd, info) || !copy.Sync() || !copy.PutInPlace())
+        return qt_error_string(errno);
+    return std::nullopt;
 }
 
 } // namespace
@@ -293,57 +438,47 @@ bool IniFile::Missing() const
     return ::lstat(m_name.constData(), &info) != 0 && errno == ENOENT;
 }
 
-std::optional<QString> IniFile::Load(SettingsRecords &records, QString *notice) const
+std::optional<QString> IniFile::Load(SettingsRecords &records, QString *notice)
 {
     const auto refused = [this](int number, const QString &why) { return ReadingReport(number, Path(), why); };
     const auto failed = [&refused](int error) {
-        return refused(error == EACCES ? ErrorPermissionDenied : ErrorPathAccess, qt_error_string(error));
+        return error == ENOENT
+            ? refused(ErrorFileNotFound, QStringLiteral("there is no such file"))
+            : refused(error == EACCES ? ErrorPermissionDenied : ErrorPathAccess, qt_error_string(error));
     };
 
     // The file a save would replace: read through another user's link, the
     // schedule could be saved where that user reads it.
-    const SaveTarget target = ResolveTarget(m_name);
-    if (target.error != 0)
-        return refused(target.error == EACCES ? ErrorPermissionDenied : ErrorPathAccess, target.why);
+    const Place place = Resolve(m_name);
+    if (place.error != 0)
+        return place.error == ENOENT
+            ? failed(ENOENT)
+            : refused(place.error == EACCES ? ErrorPermissionDenied : ErrorPathAccess, place.why);
 
     // Looked at before it is opened, so that no device is opened at all;
     // looked at again once open, in case it was swapped in between. A link
     // put there since is not followed.
     struct stat info = {};
-    if (::lstat(target.name.constData(), &info) != 0)
-        return errno == ENOENT ? refused(ErrorFileNotFound, QStringLiteral("there is no such file")) : failed(errno);
+    if (::fstatat(place.folder.Get(), place.name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+        return failed(errno);
     if (const QString why = Refusal(info); !why.isEmpty())
         return refused(ErrorPathAccess, why);
 
     // Non-blocking: a FIFO put there since would otherwise wait for a writer.
-    const Descriptor file(::open(target.name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
+    const Descriptor file(::openat(
+        place.folder.Get(), place.name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
     if (file.Get() < 0 || ::fstat(file.Get(), &info) != 0)
         return failed(errno);
     if (const QString why = Refusal(info); !why.isEmpty())
         return refused(ErrorPathAccess, why);
 
     // One byte past the bound tells a file that grew since.
-    std::string bytes(std::size_t(info.st_size) + 1, '\0');
-    std::size_t size = 0;
-    for (;;) {
-        if (size == bytes.size()) {
-            if (bytes.size() > std::size_t(MaxSize))
-                break;
-            bytes.resize(std::min(bytes.size() * 2, std::size_t(MaxSize) + 1));
-        }
-        const ssize_t n = ::read(file.Get(), bytes.data() + size, bytes.size() - size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return failed(errno);
-        if (n == 0)
-            break;
-        size += std::size_t(n);
-    }
-    if (size > std::size_t(MaxSize))
+    std::string bytes;
+    if (const int error = ReadAll(file.Get(), std::size_t(info.st_size), std::size_t(MaxSize), bytes))
+        return failed(error);
+    if (bytes.size() > std::size_t(MaxSize))
         return refused(
             ErrorPathAccess, QStringLiteral("it holds more than the %1 bytes a schedule may take").arg(MaxSize));
-    bytes.resize(size);
 
     bool more = false;
     if (const auto error = ReadSettings(bytes, records, &more))
@@ -360,68 +495,115 @@ std::optional<QString> IniFile::Load(SettingsRecords &records, QString *notice) 
     if (more && notice)
         *notice
             = QStringLiteral("%1 holds more than sixteen records; what follows the sixteenth is not kept.").arg(Path());
+    m_loaded = Snapshot{quint64(info.st_dev), quint64(info.st_ino), Nanoseconds(info.st_mtim), std::move(bytes)};
     return std::nullopt;
+}
+
+bool IniFile::ChangedSinceLoad(int file, const struct stat &info) const
+{
+    if (!m_loaded)
+        return false;
+    if (quint64(info.st_dev) != m_loaded->device || quint64(info.st_ino) != m_loaded->inode
+        || Nanoseconds(info.st_mtim) != m_loaded->modified || std::size_t(info.st_size) != m_loaded->bytes.size())
+        return true;
+    // Written within the clock's step, by a program that keeps the file's time.
+    std::string bytes;
+    return ReadAll(file, m_loaded->bytes.size(), m_loaded->bytes.size(), bytes) != 0 || bytes != m_loaded->bytes;
 }
 
 // QSaveFile would do most of this, but it follows a link whoever owns it,
 // replaces a read-only file when run by root, and drops the ACL and the
 // extended attributes.
-std::optional<QString> IniFile::Save(const SettingsRecords &records) const
+std::optional<QString> IniFile::Save(const SettingsRecords &records, QString *notice)
 {
     if (const long long held = DescriptionsLength(records); held > MaxDescriptions)
         return WritingReport(ErrorPathAccess, Path(),
             QStringLiteral("the descriptions hold %1 characters, more than the %2 a schedule may take")
                 .arg(held)
-                .arg(MaxDescriptions));
-    const SaveTarget target = ResolveTarget(m_name);
-    if (target.error != 0)
-        return WritingReport(target.error == EACCES ? ErrorPermissionDenied : ErrorPathAccess, Path(), target.why);
+                .arg(MaxDescriptions),
+            !Missing());
+    const Place place = Resolve(m_name);
+    if (place.error != 0)
+        return WritingReport(
+            place.error == EACCES ? ErrorPermissionDenied : ErrorPathAccess, Path(), place.why, !Missing());
     struct stat previous = {};
-    const bool replaces = ::stat(target.name.constData(), &previous) == 0;
+    const bool replaces = ::fstatat(place.folder.Get(), place.name.constData(), &previous, AT_SYMLINK_NOFOLLOW) == 0;
     if (replaces && S_ISREG(previous.st_mode))
-        if (const auto [number, why] = ReadOnlyReason(target.name, previous); !why.isEmpty())
-            return WritingReport(number, Path(), why);
+        if (const auto [number, why] = ReadOnlyReason(place, previous); !why.isEmpty())
+            return WritingReport(number, Path(), why, true);
+    // The old file's attributes are read through a handle, so that they
+    // come from the file that is replaced.
+    const Descriptor old(replaces && S_ISREG(previous.st_mode) ? ::openat(place.folder.Get(), place.name.constData(),
+                             O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC)
+                                                               : -1);
+    if (old.Get() >= 0 && ChangedSinceLoad(old.Get(), previous)) {
+        const QByteArray kept = place.name + ".changed-elsewhere";
+        if (const auto why = KeepCopy(place, kept, old.Get(), previous))
+            return WritingReport(ErrorPathAccess, Path(),
+                QStringLiteral("another program changed the file since it was loaded, and that file could not be "
+                               "kept as %1 (%2)")
+                    .arg(QFile::decodeName(kept), *why),
+                true);
+        if (notice)
+            *notice = QStringLiteral("%1 was changed by another program since it was loaded; that file is kept as %2, "
+                                     "and the schedule the window shows is saved.")
+                          .arg(Path(),
+                              place.folderName == FolderName() ? Path() + ".changed-elsewhere"
+                                                               : QFile::decodeName(Child(place.folderName, kept)));
+    }
 
     // Written first, private to its owner until it takes the old file's
     // attributes: a write by a user clears a setuid bit given before.
-    NewFile file(target.name);
-    const bool written = file.IsOpen() && file.Write(WriteSettings(records));
-    if (written && replaces && !file.TakeAttributes(target.name, previous))
+    const std::string text = WriteSettings(records);
+    NewFile file(place, place.name);
+    const bool written = file.IsOpen() && file.Write(text);
+    if (written && replaces && S_ISREG(previous.st_mode)
+        && (old.Get() < 0 || !file.TakeAttributes(old.Get(), previous)))
         return WritingReport(ErrorPathAccess, Path(),
-            QStringLiteral("its extended attributes or ACL could not be kept (%1)").arg(qt_error_string(errno)));
+            QStringLiteral("its extended attributes or ACL could not be kept (%1)").arg(qt_error_string(errno)), true);
     if (written && !replaces)
         file.TakeCreationMode();
-    if (written && file.Sync() && file.PutInPlace())
+    struct stat saved = {};
+    if (written && file.Sync() && ::fstat(file.Get(), &saved) == 0 && file.PutInPlace()) {
+        m_loaded = Snapshot{quint64(saved.st_dev), quint64(saved.st_ino), Nanoseconds(saved.st_mtim), text};
         return std::nullopt;
+    }
 
     const int why = errno;
     const bool full = why == ENOSPC || why == EDQUOT || why == EFBIG;
-    return WritingReport(full ? ErrorDiskFull : ErrorPathAccess, Path(), qt_error_string(why));
+    return WritingReport(full ? ErrorDiskFull : ErrorPathAccess, Path(), qt_error_string(why), replaces);
 }
 
 QByteArray IniFile::TargetFolder() const
 {
-    return FolderOf(ResolveTarget(m_name).name);
+    return Resolve(m_name).folderName;
+}
+
+QByteArray IniFile::Target() const
+{
+    return Resolve(m_name).Path();
 }
 
 void IniFile::RemoveLeftovers() const
 {
-    const QByteArray target = ResolveTarget(m_name).name;
-    const QByteArray folder = FolderOf(target);
-    DIR *listing = ::opendir(folder.constData());
+    const Place place = Resolve(m_name);
+    if (place.error != 0)
+        return;
+    DIR *listing = ::fdopendir(::openat(place.folder.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!listing)
         return;
-    struct stat place = {};
+    struct stat folder = {};
     struct stat kept = {};
-    const mode_t keptMode = ::stat(target.constData(), &kept) == 0 ? kept.st_mode & 07777 : TemporaryMode;
+    const mode_t keptMode
+        = ::fstatat(place.folder.Get(), place.name.constData(), &kept, 0) == 0 ? kept.st_mode & 07777 : TemporaryMode;
     // In another user's sticky folder the kernel would stop anyone else.
     const bool mayRemove
-        = ::fstat(::dirfd(listing), &place) == 0 && (!(place.st_mode & S_ISVTX) || place.st_uid == geteuid());
+        = ::fstat(::dirfd(listing), &folder) == 0 && (!(folder.st_mode & S_ISVTX) || folder.st_uid == geteuid());
     while (const dirent *entry = mayRemove ? ::readdir(listing) : nullptr) {
         const QByteArray name(entry->d_name);
         struct stat info = {};
-        // As a save leaves it: made by mkostemp, perhaps given the kept file's mode.
-        if (IsTemporaryName(name, target)
+        // As a save leaves it: made with mkostemp's mode, perhaps given the kept file's.
+        if (IsNewFileName(name, place.name)
             && ::fstatat(::dirfd(listing), name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode)
             && info.st_uid == geteuid() && info.st_nlink == 1
             && ((info.st_mode & 07777) == TemporaryMode || (info.st_mode & 07777) == keptMode))

@@ -8,6 +8,9 @@
 #include <QString>
 
 #include <optional>
+#include <string>
+
+struct stat;
 
 // "Timers.Ini" in one folder, the current directory for the program: the
 // schedule between runs.
@@ -35,26 +38,34 @@ public:
     // hold at most MaxDescriptions characters, follows symbolic links as
     // Save does, and never waits on what it opens. Where the file holds
     // more than sixteen records, notice, if given, gets a line that says so.
-    std::optional<QString> Load(SettingsRecords &records, QString *notice = nullptr) const;
+    // What it read is remembered for Save.
+    std::optional<QString> Load(SettingsRecords &records, QString *notice = nullptr);
 
     // Writes a new file beside the old one and puts it in place only once it
     // is whole, so that a failed save leaves the previous file as it was;
     // records that Load would refuse are not written. The
     // new file gets the old one's mode, ACL and extended attributes and,
     // where the process may set them, its owner and group. A symbolic link
-    // stays and the file it leads to is replaced, but only through links
-    // that the saving user owns; a read-only file is not replaced.
-    std::optional<QString> Save(const SettingsRecords &records) const;
+    // stays and the file it leads to is replaced; a read-only file is not.
+    // Where another program changed the file since Load read it, that file
+    // is first kept as "Timers.Ini.changed-elsewhere" beside it, and notice,
+    // if given, gets a line that says so.
+    //
+    // Load, Save and the paths below go through a symbolic link, in the
+    // name or any folder on the way, only where the running user or root
+    // owns it; another user's is refused, named in the report.
+    std::optional<QString> Save(const SettingsRecords &records, QString *notice = nullptr);
 
     // The folder of the file that Load and Save really read and write: this
-    // one, or where the symbolic links that a save follows lead.
+    // one, or where the symbolic links on the way lead; and that file.
     QByteArray TargetFolder() const;
+    QByteArray Target() const;
 
     // Removes what a save that was cut short may have left beside the file,
-    // "Timers.Ini.XXXXXX", and nothing else: only a regular file of the
-    // running user's, with no other name, of the mode a save gives it, and
-    // nothing in another user's sticky folder. Only for the program that
-    // holds the folder: another one's save may be under way.
+    // ".Timers.Ini.saving-XXXXXX", and nothing else: only a regular file of
+    // the running user's of that name, with no other, of the mode a save
+    // gives it, and nothing in another user's sticky folder. Only for the
+    // program that holds the folder: another one's save may be under way.
     void RemoveLeftovers() const;
 
     // What the sixteen descriptions may hold together: far more than any
@@ -68,7 +79,18 @@ public:
     static constexpr long long MaxSize = MaxDescriptions + ChanCount * static_cast<long long>(MaxRecordFrame);
 
 private:
+    // The file as last loaded or saved, by its identity and its bytes.
+    struct Snapshot
+    {
+        quint64 device = 0;
+        quint64 inode = 0;
+        qint64 modified = 0;
+        std::string bytes;
+    };
+    bool ChangedSinceLoad(int file, const struct stat &info) const;
+
     QByteArray m_name;
     // Empty when the folder's path is too long to name.
     QString m_folder;
+    std::optional<Snapshot> m_loaded;
 };

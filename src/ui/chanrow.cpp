@@ -4,8 +4,7 @@
 #include "schedule/chantable.h"
 #include "schedule/timeformats.h"
 #include "ui/columnhelp.h"
-#include "ui/descriptionvalidator.h"
-#include "ui/editbox.h"
+#include "ui/descriptionbox.h"
 #include "ui/schedulestep.h"
 #include "ui/spinner.h"
 #include "ui/timebox.h"
@@ -67,11 +66,10 @@ ChanRow::ChanRow(int i, Chan &chan, QWidget *parent)
     LblChan->setGeometry(TwipsRect(120, TextTop, 615, 255));
 
     // The description is the user's: the one box that takes edits.
-    TbxName
-        = new EditBox(TwipsRect(840, TextTop, 2895, TextHeight), AccessibleName(QStringLiteral("description")), this);
+    m_nameBox = new DescriptionBox(
+        TwipsRect(840, TextTop, 2895, TextHeight), AccessibleName(QStringLiteral("description")), this);
+    TbxName = m_nameBox;
     Explain(TbxName, Column::Description);
-    m_nameValidator = new DescriptionValidator(TbxName);
-    TbxName->setValidator(m_nameValidator);
     // A line edit cuts its text at 32767 characters; a longer description
     // read from the file must be saved whole.
     TbxName->setMaxLength(std::numeric_limits<int>::max());
@@ -168,7 +166,7 @@ Chan ChanRow::Shown() const
 
 void ChanRow::SetDescriptionRoom(qsizetype room)
 {
-    m_nameValidator->SetRoom(room);
+    m_nameBox->SetRoom(room);
 }
 
 bool ChanRow::Reacting() const
@@ -323,8 +321,7 @@ QLineEdit *ChanRow::AddTextBox(int left, int width, const QString &text, const Q
     return box;
 }
 
-void ChanRow::AddTime(
-    int left, const QString &text, TimeSpinner time, Column column, TimeBox *&box, Spinner *&spinner)
+void ChanRow::AddTime(int left, const QString &text, TimeSpinner time, Column column, TimeBox *&box, Spinner *&spinner)
 {
     const QString what = QLatin1String(TimeWhat[static_cast<int>(time)]);
     box = new TimeBox(text, TwipsRect(left, TextTop, TimeBoxWidth, TextHeight), AccessibleName(what), this);

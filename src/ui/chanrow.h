@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-class DescriptionValidator;
+class DescriptionBox;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -134,7 +134,7 @@ private:
     // What every name of the row's controls starts with: "III 2 ".
     const QString m_namePrefix;
     Chan &m_chan;
-    DescriptionValidator *m_nameValidator = nullptr;
+    DescriptionBox *m_nameBox = nullptr;
     int m_reactions = 0;
     TimeSpinner m_stepSpinner = TimeSpinner::Aan1;
     bool m_singleStep = false;

@@ -10,6 +10,11 @@ void DescriptionValidator::SetRoom(qsizetype room)
     m_room = room;
 }
 
+qsizetype DescriptionValidator::Room() const
+{
+    return m_room;
+}
+
 QValidator::State DescriptionValidator::validate(QString &input, int &pos) const
 {
     bool held = true;

@@ -25,6 +25,7 @@ public:
 
     // The most characters the box may hold now; no bound until set.
     void SetRoom(qsizetype room);
+    qsizetype Room() const;
 
 private:
     qsizetype m_room = std::numeric_limits<qsizetype>::max();

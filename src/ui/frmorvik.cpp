@@ -25,6 +25,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -82,8 +83,9 @@ FrmOrvik::FrmOrvik(Clock clock, IniFile file, const LinkEndpoints &endpoints, QW
     // After the rows, last in the Tab chain; the window it opens is made when first asked for.
     ButtDagoverzicht = new QPushButton(QStringLiteral("Dagoverzicht"), this);
     ButtDagoverzicht->setGeometry(TwipsRect(240, 9240, 1575, 525));
-    Explain(ButtDagoverzicht, QStringLiteral("Opens the day's overview, Ctrl+D: every switch's day as bars over the "
-                                             "hours, to read at a glance, drag, copy and paste."));
+    Explain(ButtDagoverzicht,
+        QStringLiteral("Opens the day's overview, Ctrl+D: every switch's day as bars over the "
+                       "hours, to read at a glance, drag, copy and paste."));
     connect(ButtDagoverzicht, &QPushButton::clicked, this, &FrmOrvik::ShowOverview);
     auto *overview = new QAction(this);
     overview->setShortcut(Qt::CTRL | Qt::Key_D);
@@ -395,6 +397,15 @@ void FrmOrvik::resizeEvent(QResizeEvent *event)
 
 bool FrmOrvik::event(QEvent *event)
 {
+    // What the load had to say, told once the window is there to tell it
+    // in: a user started from the menu sees no standard error.
+    if (event->type() == QEvent::Show && !m_loadNotice.isEmpty())
+        QTimer::singleShot(0, this, [this, text = std::exchange(m_loadNotice, {})] {
+            auto *box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Timers"), text, QMessageBox::Ok, this);
+            box->setAttribute(Qt::WA_DeleteOnClose);
+            box->setModal(false);
+            box->show();
+        });
     // The controls' help: one tooltip made on request, not one a control.
     return ShowHelpTip(this, event) || QWidget::event(event);
 }
@@ -548,6 +559,7 @@ QString FrmOrvik::ReadIniFile()
         return *report;
     if (!notice.isEmpty())
         std::fprintf(stderr, "timers: %s\n", qPrintable(notice));
+    m_loadNotice = notice;
     m_loading = true;
     for (int i = 1; i <= ChanCount; ++i) {
         const SettingsRecord &record = records[static_cast<std::size_t>(i - 1)];
@@ -670,7 +682,10 @@ void FrmOrvik::WriteIniFile()
     for (int i = 1; i <= ChanCount; ++i)
         records[static_cast<std::size_t>(i - 1)]
             = {EncodeWindows1252(Row(i).TbxName->text().toStdU16String()), Row(i).Shown()};
-    m_saveError = m_iniFile.Save(records).value_or(QString());
+    QString notice;
+    m_saveError = m_iniFile.Save(records, &notice).value_or(QString());
+    if (!notice.isEmpty())
+        std::fprintf(stderr, "timers: %s\n", qPrintable(notice));
 }
 
 void FrmOrvik::ShowLinkWindow()

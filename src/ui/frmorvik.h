@@ -166,6 +166,8 @@ private:
     const LinkEndpoints m_endpoints;
     bool m_loaded = false;
     QString m_saveError;
+    // What the load would tell the user, until the window shows.
+    QString m_loadNotice;
     ChanTable m_table;
     std::array<ChanRow *, ChanCount> m_rows{};
     std::int16_t m_tijdNu = 0;

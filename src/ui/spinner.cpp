@@ -8,6 +8,8 @@
 #include <QStylePainter>
 #include <QWheelEvent>
 
+#include <algorithm>
+
 Spinner::Spinner(int high, int page, QWidget *parent)
     : QScrollBar(Qt::Vertical, parent)
 {
@@ -31,7 +33,8 @@ int Spinner::Value() const
 void Spinner::SetValue(int value)
 {
     m_singleStep = false;
-    setValue(-value);
+    // Clamped before it is negated, which -2^31 would overflow.
+    setValue(-std::clamp(value, LowEnd(), HighEnd()));
 }
 
 bool Spinner::SingleStep() const

@@ -255,7 +255,7 @@ void LineEditAccessible::deleteText(int startOffset, int endOffset)
 
 void LineEditAccessible::insertText(int offset, const QString &text)
 {
-    if (edit()->isReadOnly())
+    if (edit()->isReadOnly() || Refuses(offset, offset, text))
         return;
     edit()->setCursorPosition(offset);
     edit()->insert(text);
@@ -263,8 +263,20 @@ void LineEditAccessible::insertText(int offset, const QString &text)
 
 void LineEditAccessible::replaceText(int startOffset, int endOffset, const QString &text)
 {
-    if (edit()->isReadOnly())
+    if (edit()->isReadOnly() || Refuses(startOffset, endOffset, text))
         return;
     edit()->setSelection(startOffset, endOffset - startOffset);
     edit()->insert(text);
+}
+
+bool LineEditAccessible::Refuses(int startOffset, int endOffset, const QString &text) const
+{
+    if (!edit()->validator())
+        return false;
+    const qsizetype size = edit()->text().size();
+    const qsizetype start = std::clamp<qsizetype>(startOffset, 0, size);
+    QString result = edit()->text();
+    result.replace(start, std::clamp<qsizetype>(endOffset, start, size) - start, text);
+    int position = int(start + text.size());
+    return edit()->validator()->validate(result, position) == QValidator::Invalid;
 }

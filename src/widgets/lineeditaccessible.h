@@ -55,6 +55,10 @@ public:
 
 private:
     QLineEdit *edit() const;
+    // What the validator refuses outright is not inserted: a line edit takes
+    // in all of an insert, keeping each character for its own undo, before
+    // its validator may refuse it.
+    bool Refuses(int startOffset, int endOffset, const QString &text) const;
     // The item of the boundary type that holds offset, as [start, end).
     void ItemAt(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset, int *endOffset) const;
 };

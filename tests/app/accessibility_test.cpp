@@ -5,10 +5,12 @@
 #include "ui/dayrow.h"
 #include "ui/frmdagoverzicht.h"
 #include "ui/frmorvik.h"
+#include "ui/spinner.h"
 #include "ui/timebox.h"
 #include "widgets/notice.h"
 
 #include "support/fakecontroller.h"
+#include "support/heapbytes.h"
 #include "support/inifixture.h"
 #include "support/loopback.h"
 
@@ -16,11 +18,11 @@
 #include <QAbstractSlider>
 #include <QAccessible>
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <QLabel>
-#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -28,6 +30,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <limits>
 #include <thread>
 
 namespace {
@@ -98,6 +101,8 @@ private slots:
     void textAroundAnOffset();
     void readOnlyBoxesTakeNoText();
     void everyControlIsNamedAndExplained();
+    void hugeInsertIsRefusedCheaply();
+    void spinnerTakesAnyValue();
     void spokenAtOnce();
     void linkSpokenAtOnce();
 
@@ -283,6 +288,36 @@ void AccessibilityTest::readOnlyBoxesTakeNoText()
     QCOMPARE(description->text(QAccessible::Value), QStringLiteral("Drie"));
 }
 
+void AccessibilityTest::hugeInsertIsRefusedCheaply()
+{
+    QLineEdit *box = Box(QStringLiteral("description"));
+    QAccessibleEditableTextInterface *editable = QAccessible::queryAccessibleInterface(box)->editableTextInterface();
+    const QString huge(4'000'000, u'x');
+    const std::size_t heap = HeapBytes();
+    editable->insertText(2, huge);
+    editable->replaceText(0, 4, huge);
+    QCOMPARE(box->text(), QStringLiteral("Drie"));
+    QVERIFY2(std::ptrdiff_t(HeapBytes() - heap) < 20 * 1024 * 1024, qPrintable(QString::number(HeapBytes() - heap)));
+    editable->insertText(4, QStringLiteral(" lamps"));
+    QCOMPARE(box->text(), QStringLiteral("Drie lamps"));
+}
+
+void AccessibilityTest::spinnerTakesAnyValue()
+{
+    // Negated for the scroll bar below it, the lowest int overflowed.
+    QAccessibleInterface *spinner = QAccessible::queryAccessibleInterface(m_window->Row(1).ScrAan1);
+    QAccessibleValueInterface *value = spinner->valueInterface();
+    const struct
+    {
+        int set;
+        int shown;
+    } cases[] = {{std::numeric_limits<int>::min(), 0}, {std::numeric_limits<int>::max(), 1439}, {615, 615}};
+    for (const auto &c : cases) {
+        value->setCurrentValue(c.set);
+        QCOMPARE(value->currentValue().toInt(), c.shown);
+    }
+}
+
 void AccessibilityTest::everyControlIsNamedAndExplained()
 {
     // What a screen reader reads of each control of the three windows: a
@@ -340,11 +375,11 @@ void AccessibilityTest::spokenAtOnce()
     QCOMPARE(QAccessible::queryAccessibleInterface(on1)->text(QAccessible::Description),
         QStringLiteral("25:00 is not a time; 18:31 kept"));
     m_window->Undo();
-    QCOMPARE(heard.Said(),
-        QStringList{"Undone: I 1 first on-time 18 : 30, first off-time 18 : 30, second on-time 18 : 30"});
+    QCOMPARE(
+        heard.Said(), QStringList{"Undone: I 1 first on-time 18 : 30, first off-time 18 : 30, second on-time 18 : 30"});
     m_window->Redo();
-    QCOMPARE(heard.Said(),
-        QStringList{"Redone: I 1 first on-time 18 : 31, first off-time 18 : 31, second on-time 18 : 31"});
+    QCOMPARE(
+        heard.Said(), QStringList{"Redone: I 1 first on-time 18 : 31, first off-time 18 : 31, second on-time 18 : 31"});
     // What a reader tells itself is not said again: a mode chosen, a description.
     m_window->Row(2).OptUit->click();
     m_window->Row(2).TbxName->setText(QStringLiteral("Vier"));

@@ -33,8 +33,7 @@ namespace {
 // A folder claimed as a program claims it.
 FolderClaim ClaimOf(const QString &folder)
 {
-    const IniFile file(folder);
-    return FolderClaim(file, file.TargetFolder());
+    return FolderClaim(IniFile(folder));
 }
 
 ClockTime Noon()
@@ -114,6 +113,7 @@ private slots:
     void unattendedReportOpensNoBox();
     void secondStartIsRefused();
     void linkedFileIsClaimedInItsFolder();
+    void hardLinkedFileIsClaimed();
     void unclaimableFolderIsSaid();
     void leftoversStayWhereNothingIsClaimed();
     void quitFromTheSessionIsUnattended();
@@ -161,13 +161,13 @@ void ProgramTest::closeSavesAndExitsZero()
     const QByteArray file = IniFixture::Text({{1, "\"Porch lamp\",420,480,1080,1380,0,30,70"}});
     QVERIFY(IniFixture::Write(m_dir->path(), file + "left over"));
     // What a save cut short may leave is removed once the folder is claimed.
-    QFile leftover(QDir(m_dir->path()).filePath(QStringLiteral("Timers.Ini.a1B2c3")));
+    QFile leftover(QDir(m_dir->path()).filePath(QStringLiteral(".Timers.Ini.saving-a1B2c3")));
     QVERIFY(leftover.open(QIODevice::WriteOnly));
     CloseSoon();
     QCOMPARE(RunProgram(Noon, m_dir->path(), LoopbackEndpoints(), m_report), 0);
     QCOMPARE(m_reports, QStringList());
     QCOMPARE(IniFixture::Read(m_dir->path()), file);
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"Timers.Ini"});
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Timers.Ini"});
 }
 
 void ProgramTest::caretRestsAfterTenSeconds()
@@ -228,7 +228,7 @@ void ProgramTest::failedLoadReportsAndExitsNonZero()
     QVERIFY2(m_reports.first().endsWith(
                  "\nTo begin with the starter schedule, copy " TIMERS_SOURCE_STARTER " into this folder."),
         qPrintable(m_reports.first()));
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
 void ProgramTest::failedSaveReportsAndExitsNonZero()
@@ -399,7 +399,7 @@ void ProgramTest::secondStartIsRefused()
 {
     const QByteArray file = IniFixture::Text({{2, Hall}}) + "left over";
     QVERIFY(IniFixture::Write(m_dir->path(), file));
-    QFile leftover(QDir(m_dir->path()).filePath(QStringLiteral("Timers.Ini.a1B2c3")));
+    QFile leftover(QDir(m_dir->path()).filePath(QStringLiteral(".Timers.Ini.saving-a1B2c3")));
     QVERIFY(leftover.open(QIODevice::WriteOnly));
     {
         // As a first program holds it; its save may be under way.
@@ -422,7 +422,8 @@ void ProgramTest::secondStartIsRefused()
     CloseSoon();
     QCOMPARE(RunProgram(Noon, m_dir->path(), LoopbackEndpoints(), m_report), 0);
     QCOMPARE(m_reports, QStringList());
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"Timers.Ini"});
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList{"Timers.Ini"});
 }
 
 void ProgramTest::linkedFileIsClaimedInItsFolder()
@@ -438,6 +439,24 @@ void ProgramTest::linkedFileIsClaimedInItsFolder()
     QCOMPARE(m_reports.size(), 1);
     QVERIFY2(m_reports.first().startsWith(
                  QStringLiteral("Timers is already running in %1 (process ").arg(dir.filePath(QStringLiteral("a")))),
+        qPrintable(m_reports.first()));
+}
+
+void ProgramTest::hardLinkedFileIsClaimed()
+{
+    // a/Timers.Ini and b/Timers.Ini are one file: the second start finds the first by it.
+    const QDir dir(m_dir->path());
+    QVERIFY(dir.mkdir(QStringLiteral("a")) && dir.mkdir(QStringLiteral("b")));
+    QVERIFY(IniFixture::Write(dir.filePath(QStringLiteral("a")), IniFixture::Text()));
+    QVERIFY(::link(QFile::encodeName(IniFixture::PathIn(dir.filePath(QStringLiteral("a")))).constData(),
+                QFile::encodeName(IniFixture::PathIn(dir.filePath(QStringLiteral("b")))).constData())
+        == 0);
+    const FolderClaim first = ClaimOf(dir.filePath(QStringLiteral("a")));
+    QVERIFY(!first.Refused());
+    QCOMPARE(RunProgram(Noon, dir.filePath(QStringLiteral("b")), LoopbackEndpoints(), m_report), 1);
+    QCOMPARE(m_reports.size(), 1);
+    QVERIFY2(m_reports.first().startsWith(QStringLiteral("Timers is already running in %1 (process ")
+                                              .arg(IniFixture::PathIn(dir.filePath(QStringLiteral("b"))))),
         qPrintable(m_reports.first()));
 }
 
@@ -465,7 +484,7 @@ void ProgramTest::leftoversStayWhereNothingIsClaimed()
         const QDir dir(m_dir->path());
         QVERIFY(dir.mkdir(QStringLiteral("a")) && dir.mkdir(QStringLiteral("b")));
         QVERIFY(IniFixture::Write(dir.filePath(QStringLiteral("b")), IniFixture::Text()));
-        QFile leftover(dir.filePath(QStringLiteral("b/Timers.Ini.a1B2c3")));
+        QFile leftover(dir.filePath(QStringLiteral("b/.Timers.Ini.saving-a1B2c3")));
         QVERIFY(leftover.open(QIODevice::WriteOnly) && leftover.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
         QVERIFY(QFile::link(QStringLiteral("../b/Timers.Ini"), dir.filePath(QStringLiteral("a/Timers.Ini"))));
         QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("a")), QFile::WriteOwner | QFile::ExeOwner));

@@ -101,19 +101,19 @@ bool RaiseServerTest::AskFromAnotherThread()
 void RaiseServerTest::requestRaises()
 {
     int raises = 0;
-    const RaiseServer server(m_folder, [&raises] { ++raises; });
+    const RaiseServer server({m_folder}, [&raises] { ++raises; });
     QCOMPARE(server.Problem(), QString());
     QVERIFY(AskFromAnotherThread());
     QCOMPARE(raises, 1);
     // A second server for the same folder cannot have its door, and says so.
-    const RaiseServer second(m_folder, [] {});
+    const RaiseServer second({m_folder}, [] {});
     QVERIFY(second.Problem().startsWith("No door for a second start could be made ("));
 }
 
 void RaiseServerTest::otherTextIsDropped()
 {
     int raises = 0;
-    const RaiseServer server(m_folder, [&raises] { ++raises; });
+    const RaiseServer server({m_folder}, [&raises] { ++raises; });
     QLocalSocket socket;
     socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
     socket.connectToServer(RaiseServer::DoorOf(m_folder));
@@ -159,7 +159,7 @@ void RaiseServerTest::anyRuntimeFolder()
     WithEnvironment("TMPDIR", QFile::encodeName(tmp.path()), [&] {
         WithEnvironment("XDG_RUNTIME_DIR", runtime, [&] {
             int raises = 0;
-            const RaiseServer server(m_folder, [&raises] { ++raises; });
+            const RaiseServer server({m_folder}, [&raises] { ++raises; });
             QCOMPARE(server.Problem(), QString());
             QVERIFY(AskFromAnotherThread());
             QCOMPARE(raises, 1);
@@ -172,7 +172,7 @@ void RaiseServerTest::anotherUsersClientIsNotAnswered()
     if (geteuid() != 0)
         QSKIP("only root can be another user for a while");
     int raises = 0;
-    const RaiseServer server(m_folder, [&raises] { ++raises; });
+    const RaiseServer server({m_folder}, [&raises] { ++raises; });
     QLocalSocket socket;
     socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
     {
@@ -226,7 +226,7 @@ void RaiseServerTest::onlyItsAnswerIsBelieved()
 void RaiseServerTest::silentClientsDoNotStopTheWindow()
 {
     int raises = 0;
-    const RaiseServer server(m_folder, [&raises] { ++raises; });
+    const RaiseServer server({m_folder}, [&raises] { ++raises; });
     std::vector<std::unique_ptr<QLocalSocket>> silent;
     for (int i = 0; i < 200; ++i) {
         silent.push_back(std::make_unique<QLocalSocket>());

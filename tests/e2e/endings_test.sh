@@ -3,8 +3,9 @@
 # Every way the real program may be ended, each run as a process under Xvfb
 # with a window manager: an edit is typed into the first description, then
 # the program is ended; the table says what the file must hold after, and
-# the exit status. Then one program per folder: a second start is refused
-# while the first runs, and a killed holder blocks nothing.
+# the exit status. Then one program per file: a second start, in the folder
+# or through a hard link, finds the first while it runs, and a killed
+# holder blocks nothing.
 #
 # endings_test.sh PROGRAM TIMERS_INI
 set -euo pipefail
@@ -133,6 +134,24 @@ echo "ok: a second start brings the first to the front and ends with status 0"
 pid=$first
 wmctrl -i -c "$schedule"
 ended; check twice 0 yes
+
+# Two folders that hold one file through a hard link: the second start
+# finds the first by the file and brings it to the front.
+start hardlinked; shown
+first=$pid
+mkdir "$work/hardlinked-b"
+ln "$work/hardlinked/Timers.Ini" "$work/hardlinked-b/Timers.Ini"
+(cd "$work/hardlinked-b" && exec "$program") >"$work/second.log" 2>&1 &
+pid=$!
+pids+=($pid)
+ended
+[ "$status" -eq 0 ] || fail "the second start on a hard link ended with status $status"
+grep -q "^timers: Timers is already running in $work/hardlinked-b/Timers.Ini (process $first, .*); its windows are brought to the front.$" \
+    "$work/second.log" || fail "the second start on a hard link did not find the first"
+echo "ok: a second start on a hard-linked file brings the first to the front"
+pid=$first
+wmctrl -i -c "$(window_of Timers "$pid")"
+ended; check hardlinked 0 no
 
 # Where the first cannot answer, stopped, the second is refused with a message box within 2 s.
 start unreachable; shown

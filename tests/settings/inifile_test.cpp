@@ -133,6 +133,10 @@ private slots:
     void descriptionsBeyondTheirBound();
     void moreThanSixteenRecordsAreNamed();
     void loadDoesNotFollowAnotherUsersLink();
+    void linksOnTheWay_data();
+    void linksOnTheWay();
+    void editMadeElsewhereIsKept_data();
+    void editMadeElsewhereIsKept();
     void leftoversAreRemovedAlone();
     void othersFilesAreNoLeftovers();
 
@@ -171,7 +175,7 @@ void IniFileTest::loadFailures()
 {
     QFETCH(bool, asFolder);
     QFETCH(QString, heading);
-    const IniFile file(m_dir->path());
+    IniFile file(m_dir->path());
     if (asFolder)
         QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("Timers.Ini")));
 
@@ -197,7 +201,7 @@ void IniFileTest::unreadableFile()
 void IniFileTest::damagedFileNamesWhereReadingStopped()
 {
     QVERIFY(IniFixture::Write(m_dir->path(), IniFixture::Text({{3, "\"x\",0,0,0,0,1,0,lots"}})));
-    const IniFile file(m_dir->path());
+    IniFile file(m_dir->path());
     SettingsRecords records;
     QCOMPARE(file.Load(records),
         QStringLiteral("Error 13, Type mismatch in %1 at record 3, field 8 (LichtUit).").arg(file.Path()));
@@ -207,14 +211,14 @@ void IniFileTest::saveWritesWholeFile()
 {
     QVERIFY(IniFixture::Write(m_dir->path(), QByteArray(10000, 'x')));
     const SettingsRecords records = SomeRecords();
-    const IniFile file(m_dir->path());
+    IniFile file(m_dir->path());
     QCOMPARE(file.Save(records), std::nullopt);
 
     SettingsRecords read;
     QCOMPARE(file.Load(read), std::nullopt);
     QVERIFY(read == records);
     // Nothing is left beside it.
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"Timers.Ini"});
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Timers.Ini"});
 }
 
 void IniFileTest::saveIntoUnwritableFolderKeepsPreviousFile()
@@ -247,7 +251,7 @@ void IniFileTest::saveOnFullDiskKeepsPreviousFile()
     QVERIFY2(report->startsWith("Error 61, Disk full writing " + IniFixture::PathIn(m_dir->path()) + ": "),
         qPrintable(*report));
     QCOMPARE(IniFixture::Read(m_dir->path()), previous);
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"Timers.Ini"});
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Timers.Ini"});
 }
 
 void IniFileTest::saveOverFolderIsReported()
@@ -257,7 +261,7 @@ void IniFileTest::saveOverFolderIsReported()
     QVERIFY(report.has_value());
     QVERIFY2(report->startsWith("Error 75, Path/File access error writing "), qPrintable(*report));
     QVERIFY(QFileInfo(IniFixture::PathIn(m_dir->path())).isDir());
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList());
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 void IniFileTest::saveKeepsMode_data()
@@ -322,7 +326,7 @@ void IniFileTest::fileThatGrowsWhileReadIsRefused()
     if (!QFileInfo(QStringLiteral("/proc/kallsyms")).isReadable())
         QSKIP("this system shows no /proc/kallsyms");
     QVERIFY(QFile::link(QStringLiteral("/proc/kallsyms"), IniFixture::PathIn(m_dir->path())));
-    const IniFile file(m_dir->path());
+    IniFile file(m_dir->path());
     SettingsRecords records;
     QCOMPARE(file.Load(records),
         QStringLiteral("Error 75, Path/File access error reading %1: it holds more than the %2 bytes a schedule may "
@@ -408,7 +412,7 @@ void IniFileTest::saveLeavesReadOnlyFile()
     const QByteArray previous = IniFixture::Text({{1, "\"previous\",0,0,0,0,1,0,0"}});
     QVERIFY(IniFixture::Write(m_dir->path(), previous));
     QVERIFY(QFile::setPermissions(IniFixture::PathIn(m_dir->path()), QFile::ReadOwner | QFile::ReadGroup));
-    const IniFile file(m_dir->path());
+    IniFile file(m_dir->path());
     QCOMPARE(file.Save(SomeRecords()),
         QStringLiteral("Error 70, Permission denied writing %1: the file is read-only. The previous file is left as "
                        "it was.")
@@ -425,14 +429,14 @@ void IniFileTest::saveThroughLinkReplacesWhatItNames()
     QVERIFY(QFile::link(QStringLiteral("kept/Timers.Ini"), QDir(m_dir->path()).filePath(QStringLiteral("link"))));
     QVERIFY(QFile::link(QStringLiteral("link"), IniFixture::PathIn(m_dir->path())));
 
-    const IniFile file(m_dir->path());
+    IniFile file(m_dir->path());
     QCOMPARE(file.TargetFolder(), QFile::encodeName(m_dir->path()) + "/kept");
     QCOMPARE(file.Save(SomeRecords()), std::nullopt);
     QVERIFY(QFileInfo(file.Path()).isSymLink());
     SettingsRecords read;
     QCOMPARE(IniFile(kept).Load(read), std::nullopt);
     QVERIFY(read == SomeRecords());
-    QCOMPARE(QDir(kept).entryList(QDir::Files), QStringList{"Timers.Ini"});
+    QCOMPARE(QDir(kept).entryList(QDir::Files | QDir::Hidden), QStringList{"Timers.Ini"});
 }
 
 void IniFileTest::saveDoesNotFollowAnotherUsersLink()
@@ -450,15 +454,16 @@ void IniFileTest::saveDoesNotFollowAnotherUsersLink()
     QVERIFY(QFile::link(victim, IniFixture::PathIn(m_dir->path())));
     QVERIFY(lchown(link.constData(), 65534, 65534) == 0);
 
-    const IniFile ini(m_dir->path());
+    IniFile ini(m_dir->path());
     QCOMPARE(ini.Save(SomeRecords()),
-        QStringLiteral("Error 70, Permission denied writing %1: it is a symbolic link that another user owns, and only "
-                       "the user's own links are followed. The previous file is left as it was.")
+        QStringLiteral("Error 70, Permission denied writing %1: %1 is a symbolic link that another user owns, and "
+                       "only the user's own links and root's are followed. The previous file is left as it was.")
             .arg(ini.Path()));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("secret\n"));
     QVERIFY(QFileInfo(IniFixture::PathIn(m_dir->path())).isSymLink());
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size(), 2);
+    QCOMPARE(
+        QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System).size(), 2);
 }
 
 void IniFileTest::saveWithoutProc()
@@ -478,28 +483,33 @@ void IniFileTest::saveWithoutProc()
     SettingsRecords read;
     QCOMPARE(IniFile(m_dir->path()).Load(read), std::nullopt);
     QVERIFY(read == SomeRecords());
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"Timers.Ini"});
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Timers.Ini"});
 }
 
 void IniFileTest::leftoversAreRemovedAlone()
 {
     const QDir dir(m_dir->path());
     QVERIFY(IniFixture::Write(m_dir->path(), IniFixture::Text()));
-    const QStringList leftovers = {"Timers.Ini.aZ09xY", "Timers.Ini.ABCDEF"};
-    const QStringList others = {"Timers.Ini.abcde", "Timers.Ini.abcdefg", "Timers.Ini.ab-def", "Timers.ini.abcdef",
-        "Other.Ini.abcdef", "notes.txt"};
+    const QStringList leftovers = {".Timers.Ini.saving-aZ09xY", ".Timers.Ini.saving-ABCDEF"};
+    // The user's own copies among them, as cp makes them: of the kept file's
+    // mode and of the name a save once gave its new file.
+    const QStringList others = {"Timers.Ini.backup", "Timers.Ini.251224", "Timers.Ini.aZ09xY",
+        ".Timers.Ini.saving-abcde", ".Timers.Ini.saving-abcdefg", ".Timers.Ini.saving-ab-def",
+        ".Timers.ini.saving-abcdef", "Timers.Ini.saving-abcdef", ".Other.Ini.saving-abcdef", "notes.txt"};
+    const QFile::Permissions kept = QFileInfo(IniFixture::PathIn(m_dir->path())).permissions();
     for (const QString &name : leftovers + others) {
         QFile file(dir.filePath(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.setPermissions(name == leftovers.first() ? QFile::ReadOwner | QFile::WriteOwner : kept));
     }
     // Of the save's naming, but no file it would leave.
-    QVERIFY(dir.mkdir(QStringLiteral("Timers.Ini.folder")));
-    QVERIFY(QFile::link(QStringLiteral("notes.txt"), dir.filePath(QStringLiteral("Timers.Ini.linked"))));
+    QVERIFY(dir.mkdir(QStringLiteral(".Timers.Ini.saving-folder")));
+    QVERIFY(QFile::link(QStringLiteral("notes.txt"), dir.filePath(QStringLiteral(".Timers.Ini.saving-linked"))));
 
     IniFile(m_dir->path()).RemoveLeftovers();
-    QStringList kept = others + QStringList{"Timers.Ini", "Timers.Ini.folder", "Timers.Ini.linked"};
-    kept.sort();
-    QCOMPARE(dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name), kept);
+    QStringList left = others + QStringList{"Timers.Ini", ".Timers.Ini.saving-folder", ".Timers.Ini.saving-linked"};
+    left.sort();
+    QCOMPARE(dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System, QDir::Name), left);
 }
 
 void IniFileTest::saveOnReadOnlyFileSystem()
@@ -561,7 +571,7 @@ void IniFileTest::everyFileThatLoadsLoadsAgainOnceSaved()
     QFETCH(QByteArray, file);
     QFETCH(bool, mustLoad);
     QVERIFY(IniFixture::Write(m_dir->path(), file));
-    const IniFile ini(m_dir->path());
+    IniFile ini(m_dir->path());
     SettingsRecords loaded;
     if (const auto report = ini.Load(loaded)) {
         QVERIFY2(!mustLoad, qPrintable(*report));
@@ -583,7 +593,7 @@ void IniFileTest::descriptionsBeyondTheirBound()
     text = "\"" + QByteArray(IniFile::MaxDescriptions - others + 1, 'd') + "\",0,0,0,0,1,0,0\r\n" + text;
     QVERIFY(text.size() <= IniFile::MaxSize);
     QVERIFY(IniFixture::Write(m_dir->path(), text));
-    const IniFile file(m_dir->path());
+    IniFile file(m_dir->path());
     SettingsRecords records;
     QCOMPARE(file.Load(records),
         QStringLiteral("Error 75, Path/File access error reading %1: its descriptions hold 262145 characters, more "
@@ -601,7 +611,7 @@ void IniFileTest::descriptionsBeyondTheirBound()
 
 void IniFileTest::moreThanSixteenRecordsAreNamed()
 {
-    const IniFile file(m_dir->path());
+    IniFile file(m_dir->path());
     const struct
     {
         QByteArray after;
@@ -631,13 +641,138 @@ void IniFileTest::loadDoesNotFollowAnotherUsersLink()
     QVERIFY(QFile::link(secret, IniFixture::PathIn(m_dir->path())));
     QVERIFY(lchown(QFile::encodeName(IniFixture::PathIn(m_dir->path())).constData(), 65534, 65534) == 0);
 
-    const IniFile file(m_dir->path());
+    IniFile file(m_dir->path());
     SettingsRecords records;
     QCOMPARE(file.Load(records),
-        QStringLiteral("Error 70, Permission denied reading %1: it is a symbolic link that another user owns, and "
-                       "only the user's own links are followed.")
+        QStringLiteral("Error 70, Permission denied reading %1: %1 is a symbolic link that another user owns, and "
+                       "only the user's own links and root's are followed.")
             .arg(file.Path()));
     QVERIFY(records[0].Name.empty());
+}
+
+void IniFileTest::linksOnTheWay_data()
+{
+    QTest::addColumn<bool>("asRoot");
+    QTest::addColumn<uid_t>("owner");
+    QTest::addColumn<bool>("followed");
+    QTest::newRow("root's program, another user's link") << true << uid_t(65534) << false;
+    QTest::newRow("a user's program, a third user's link") << false << uid_t(4321) << false;
+    QTest::newRow("a user's program, root's link") << false << uid_t(0) << true;
+    QTest::newRow("root's program, root's link") << true << uid_t(0) << true;
+}
+
+void IniFileTest::linksOnTheWay()
+{
+    QFETCH(bool, asRoot);
+    QFETCH(uid_t, owner);
+    QFETCH(bool, followed);
+    if (geteuid() != 0)
+        QSKIP("only root can give a link to another user");
+    // own/Timers.Ini -> ../other/dir/Timers.Ini, where the folder link dir
+    // -> real is owner's: whoever owns it may point it at any folder.
+    const QDir dir(m_dir->path());
+    QVERIFY(dir.mkpath(QStringLiteral("own")) && dir.mkpath(QStringLiteral("other/real")));
+    const QString real = dir.filePath(QStringLiteral("other/real"));
+    const QByteArray schedule = IniFixture::Text({{1, "\"kept\",0,0,0,0,1,0,0"}});
+    QVERIFY(IniFixture::Write(real, schedule));
+    const QByteArray link = QFile::encodeName(dir.filePath(QStringLiteral("other/dir")));
+    QVERIFY(::symlink("real", link.constData()) == 0 && ::lchown(link.constData(), owner, owner) == 0);
+    QVERIFY(QFile::link(
+        QStringLiteral("../other/dir/Timers.Ini"), IniFixture::PathIn(dir.filePath(QStringLiteral("own")))));
+    const uid_t runner = asRoot ? 0 : 65534;
+    for (const QString &made : {QStringLiteral("own"), QStringLiteral("own/Timers.Ini"), QStringLiteral("other"),
+             QStringLiteral("other/real"), QStringLiteral("other/real/Timers.Ini")})
+        QVERIFY(::lchown(QFile::encodeName(dir.filePath(made)).constData(), runner, runner) == 0);
+    QVERIFY(::chmod(QFile::encodeName(m_dir->path()).constData(), 0755) == 0);
+
+    const auto check = [&] {
+        IniFile file(dir.filePath(QStringLiteral("own")));
+        const QString why = QStringLiteral("%1 is a symbolic link that another user owns, and only the user's own "
+                                           "links and root's are followed")
+                                .arg(QString::fromUtf8(link));
+        SettingsRecords records;
+        const auto loaded = file.Load(records);
+        const auto saved = file.Save(SomeRecords());
+        if (followed) {
+            QCOMPARE(loaded, std::nullopt);
+            QCOMPARE(records[0].Name, "kept");
+            QCOMPARE(saved, std::nullopt);
+            QCOMPARE(IniFixture::Read(real), QByteArray::fromStdString(Saved(SomeRecords())));
+        } else {
+            QCOMPARE(loaded, QStringLiteral("Error 70, Permission denied reading %1: %2.").arg(file.Path(), why));
+            QCOMPARE(saved,
+                QStringLiteral("Error 70, Permission denied writing %1: %2. The previous file is left as it was.")
+                    .arg(file.Path(), why));
+            QCOMPARE(IniFixture::Read(real), schedule);
+        }
+    };
+    if (asRoot)
+        check();
+    else
+        AsUser(dir.filePath(QStringLiteral("own")), check);
+}
+
+void IniFileTest::editMadeElsewhereIsKept_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("no edit") << "" << false;
+    QTest::newRow("a new file in its place, as sed -i makes") << "replace" << true;
+    QTest::newRow("written over, size and time kept") << "overwrite" << true;
+    // Time tells an edit without reading the file; a copy too many is harmless.
+    QTest::newRow("its time touched, the same bytes") << "touch" << true;
+}
+
+void IniFileTest::editMadeElsewhereIsKept()
+{
+    QFETCH(QString, edit);
+    QFETCH(bool, kept);
+    const QString path = IniFixture::PathIn(m_dir->path());
+    const QString keptPath = path + ".changed-elsewhere";
+    const QByteArray loaded = IniFixture::Text({{1, "\"mine\",0,0,0,0,1,0,0"}});
+    const QByteArray other = IniFixture::Text({{1, "\"them\",0,0,0,0,1,0,0"}});
+    QVERIFY(IniFixture::Write(m_dir->path(), loaded));
+    // An older one is replaced.
+    QFile older(keptPath);
+    QVERIFY(older.open(QIODevice::WriteOnly) && older.write("older") == 5);
+    older.close();
+    IniFile file(m_dir->path());
+    SettingsRecords records;
+    QCOMPARE(file.Load(records), std::nullopt);
+
+    struct stat before = {};
+    QVERIFY(::stat(QFile::encodeName(path).constData(), &before) == 0);
+    if (edit == "replace") {
+        QVERIFY(QFile::remove(path) && IniFixture::Write(m_dir->path(), other));
+    } else if (edit == "overwrite") {
+        QFile in(path);
+        QVERIFY(in.open(QIODevice::ReadWrite) && in.write(other) == other.size());
+        in.close();
+    }
+    if (edit == "overwrite" || edit == "touch") {
+        // Back to the time it had, or a second later.
+        const struct timespec times[2]
+            = {before.st_atim, {before.st_mtim.tv_sec + (edit == "touch" ? 1 : 0), before.st_mtim.tv_nsec}};
+        QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0);
+    }
+
+    QString notice;
+    QCOMPARE(file.Save(SomeRecords(), &notice), std::nullopt);
+    QCOMPARE(IniFixture::Read(m_dir->path()), QByteArray::fromStdString(Saved(SomeRecords())));
+    QFile keptFile(keptPath);
+    QVERIFY(keptFile.open(QIODevice::ReadOnly));
+    QCOMPARE(keptFile.readAll(), !kept ? QByteArray("older") : edit == "touch" ? loaded : other);
+    QCOMPARE(notice,
+        kept ? QStringLiteral("%1 was changed by another program since it was loaded; that file is kept as %2, and "
+                              "the schedule the window shows is saved.")
+                   .arg(path, keptPath)
+             : QString());
+    // What the save wrote is what the next save compares with.
+    notice.clear();
+    QVERIFY(QFile::remove(keptPath));
+    QCOMPARE(file.Save(SomeRecords(), &notice), std::nullopt);
+    QCOMPARE(notice, QString());
+    QVERIFY(!QFileInfo::exists(keptPath));
 }
 
 void IniFileTest::othersFilesAreNoLeftovers()
@@ -650,32 +785,33 @@ void IniFileTest::othersFilesAreNoLeftovers()
         return file.open(QIODevice::WriteOnly) && file.setPermissions(permissions);
     };
     const QFile::Permissions kept = QFileInfo(IniFixture::PathIn(m_dir->path())).permissions();
-    QVERIFY(make(QStringLiteral("Timers.Ini.mkstmp"), QFile::ReadOwner | QFile::WriteOwner));
-    QVERIFY(make(QStringLiteral("Timers.Ini.asKept"), kept));
-    QVERIFY(make(QStringLiteral("Timers.Ini.otherM"), kept | QFile::ExeOwner));
-    QVERIFY(make(QStringLiteral("Timers.Ini.hhhhhh"), kept));
-    QVERIFY(::link(QFile::encodeName(dir.filePath(QStringLiteral("Timers.Ini.hhhhhh"))).constData(),
+    QVERIFY(make(QStringLiteral(".Timers.Ini.saving-mkstmp"), QFile::ReadOwner | QFile::WriteOwner));
+    QVERIFY(make(QStringLiteral(".Timers.Ini.saving-asKept"), kept));
+    QVERIFY(make(QStringLiteral(".Timers.Ini.saving-otherM"), kept | QFile::ExeOwner));
+    QVERIFY(make(QStringLiteral(".Timers.Ini.saving-hhhhhh"), kept));
+    QVERIFY(::link(QFile::encodeName(dir.filePath(QStringLiteral(".Timers.Ini.saving-hhhhhh"))).constData(),
                 QFile::encodeName(dir.filePath(QStringLiteral("other name"))).constData())
         == 0);
-    QStringList left = {"Timers.Ini", "Timers.Ini.otherM", "Timers.Ini.hhhhhh", "other name"};
+    QStringList left = {"Timers.Ini", ".Timers.Ini.saving-otherM", ".Timers.Ini.saving-hhhhhh", "other name"};
     if (geteuid() == 0) {
-        QVERIFY(make(QStringLiteral("Timers.Ini.zzzzzz"), kept));
-        QVERIFY(::chown(QFile::encodeName(dir.filePath(QStringLiteral("Timers.Ini.zzzzzz"))).constData(), 65534, 65534)
+        QVERIFY(make(QStringLiteral(".Timers.Ini.saving-zzzzzz"), kept));
+        QVERIFY(::chown(QFile::encodeName(dir.filePath(QStringLiteral(".Timers.Ini.saving-zzzzzz"))).constData(), 65534,
+                    65534)
             == 0);
-        left << "Timers.Ini.zzzzzz";
+        left << ".Timers.Ini.saving-zzzzzz";
     }
     IniFile(m_dir->path()).RemoveLeftovers();
     left.sort();
-    QCOMPARE(dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name), left);
+    QCOMPARE(dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System, QDir::Name), left);
 
     if (geteuid() != 0)
         return;
     // In another user's sticky folder, not even the running user's own.
-    QVERIFY(make(QStringLiteral("Timers.Ini.mkstmp"), QFile::ReadOwner | QFile::WriteOwner));
+    QVERIFY(make(QStringLiteral(".Timers.Ini.saving-mkstmp"), QFile::ReadOwner | QFile::WriteOwner));
     const QByteArray folder = QFile::encodeName(m_dir->path());
     QVERIFY(::chown(folder.constData(), 65534, 65534) == 0 && ::chmod(folder.constData(), 01777) == 0);
     IniFile(m_dir->path()).RemoveLeftovers();
-    QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("Timers.Ini.mkstmp"))));
+    QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral(".Timers.Ini.saving-mkstmp"))));
 }
 
 QTEST_GUILESS_MAIN(IniFileTest)

@@ -3,11 +3,15 @@
 #include "ui/frmorvik.h"
 
 #include "support/asuser.h"
+#include "support/heapbytes.h"
 #include "support/inifixture.h"
 #include "support/loopback.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -31,6 +35,8 @@ private slots:
     void startUp();
     void longDescriptionIsSavedWhole();
     void descriptionsStopAtTheirBound();
+    void hugePasteIsRefusedCheaply();
+    void recordsPastTheSixteenthAreToldInTheWindow();
     void unreadableFile();
     void leftoverTemporaryFileIsIgnored();
     void notAFile_data();
@@ -162,8 +168,8 @@ void FrmOrvikBadFilesTest::startUp_data()
     QTest::newRow("a file at the bound, descriptions at theirs, of tabs")
         << "\"" + padding + tail + spaces << QString() << QString::fromLatin1(padding);
     QTest::newRow("a byte past the bound")
-        << "\"" + padding + tail + spaces + " " << QStringLiteral("Error 75, Path/File access error reading %1: it holds")
-        << QString();
+        << "\"" + padding + tail + spaces + " "
+        << QStringLiteral("Error 75, Path/File access error reading %1: it holds") << QString();
     QTest::newRow("signs, spaces and leading zeros")
         << first("\"x\", +0420 ,-0001, 00600 ,+1439,  01 ,+000,  -0") << QString() << "x";
     QTest::newRow("the lowest time") << first("\"x\",-1,0,0,0,1,0,0") << QString() << "x";
@@ -201,7 +207,11 @@ void FrmOrvikBadFilesTest::startUp()
     QTemporaryDir dir;
     QVERIFY(IniFixture::Write(dir.path(), file));
     const auto start = [&dir] {
-        auto window = std::make_unique<FrmOrvik>([] { return ClockTime{12, 0, 0}; }, IniFile(dir.path()), LoopbackEndpoints());
+        auto window = std::make_unique<FrmOrvik>(
+            [] {
+                return ClockTime{12, 0, 0};
+            },
+            IniFile(dir.path()), LoopbackEndpoints());
         return std::make_pair(std::move(window), window->Load());
     };
     auto [window, failure] = start();
@@ -209,7 +219,7 @@ void FrmOrvikBadFilesTest::startUp()
         QVERIFY2(failure.startsWith(report.arg(IniFixture::PathIn(dir.path()))), qPrintable(failure.left(300)));
         window->close();
         QVERIFY(IniFixture::Read(dir.path()) == file);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"Timers.Ini"});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Timers.Ini"});
         return;
     }
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
@@ -224,7 +234,7 @@ void FrmOrvikBadFilesTest::startUp()
         QCOMPARE(again->Row(i).TbxName->text(), AsSaved(window->Row(i).TbxName->text()));
         QVERIFY(again->Row(i).Shown() == window->Row(i).Shown());
     }
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"Timers.Ini"});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Timers.Ini"});
 }
 
 void FrmOrvikBadFilesTest::longDescriptionIsSavedWhole()
@@ -246,8 +256,8 @@ void FrmOrvikBadFilesTest::descriptionsStopAtTheirBound()
 {
     // One character short of the bound: a key fits, a second does not, nor a paste.
     QTemporaryDir dir;
-    const QByteArray file = IniFixture::Text(
-        {{3, "\"" + QByteArray(IniFile::MaxDescriptions - 15 * 12 - 1, 'd') + "\",0,0,0,0,1,0,0"}});
+    const QByteArray file
+        = IniFixture::Text({{3, "\"" + QByteArray(IniFile::MaxDescriptions - 15 * 12 - 1, 'd') + "\",0,0,0,0,1,0,0"}});
     QVERIFY(IniFixture::Write(dir.path(), file));
     FrmOrvik window([] { return ClockTime{}; }, IniFile(dir.path()), LoopbackEndpoints());
     QVERIFY(window.Load().isEmpty());
@@ -290,13 +300,61 @@ void FrmOrvikBadFilesTest::unreadableFile()
     });
 }
 
+void FrmOrvikBadFilesTest::hugePasteIsRefusedCheaply()
+{
+    // The line edit kept each character of a paste for its own undo before
+    // the room was checked: 50 MB pasted held a gigabyte for good.
+    QTemporaryDir dir;
+    QVERIFY(IniFixture::Write(dir.path(), IniFixture::Text({{1, "\"Porch lamp\",420,480,1080,1380,0,30,70"}})));
+    FrmOrvik window([] { return ClockTime{}; }, IniFile(dir.path()), LoopbackEndpoints());
+    QVERIFY(window.Load().isEmpty());
+    QLineEdit *box = window.Row(1).TbxName;
+    box->setFocus();
+    QApplication::clipboard()->setText(QString(50'000'000, u'x'));
+    rusage before = {};
+    getrusage(RUSAGE_SELF, &before);
+    const std::size_t heap = HeapBytes();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->text(), QStringLiteral("Porch lamp"));
+    QApplication::clipboard()->clear();
+    rusage after = {};
+    getrusage(RUSAGE_SELF, &after);
+    constexpr long Limit = 100 * 1024 * 1024;
+    QVERIFY2(std::ptrdiff_t(HeapBytes() - heap) < Limit, qPrintable(QString::number(HeapBytes() - heap)));
+    QVERIFY2((after.ru_maxrss - before.ru_maxrss) * 1024 < Limit,
+        qPrintable(QString::number(after.ru_maxrss - before.ru_maxrss)));
+    // A paste that fits is still taken.
+    QApplication::clipboard()->setText(QStringLiteral(", front"));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->text(), QStringLiteral("Porch lamp, front"));
+}
+
+void FrmOrvikBadFilesTest::recordsPastTheSixteenthAreToldInTheWindow()
+{
+    QTemporaryDir dir;
+    QVERIFY(IniFixture::Write(dir.path(), IniFixture::Text() + IniFixture::DefaultRecord));
+    FrmOrvik window([] { return ClockTime{}; }, IniFile(dir.path()), LoopbackEndpoints());
+    QVERIFY(window.Load().isEmpty());
+    window.show();
+    QMessageBox *box = nullptr;
+    QTRY_VERIFY((box = window.findChild<QMessageBox *>()) && box->isVisible());
+    QCOMPARE(box->text(),
+        IniFixture::PathIn(dir.path()) + " holds more than sixteen records; what follows the sixteenth is not kept.");
+    box->accept();
+    // Once.
+    window.hide();
+    window.show();
+    QCoreApplication::processEvents();
+    QVERIFY(!window.findChild<QMessageBox *>() || !window.findChild<QMessageBox *>()->isVisible());
+}
+
 void FrmOrvikBadFilesTest::leftoverTemporaryFileIsIgnored()
 {
     // What a save killed before it put the new file in place leaves beside the old one.
     QTemporaryDir dir;
     const QByteArray file = IniFixture::Text({{1, "\"Porch lamp\",420,480,1080,1380,0,30,70"}});
     QVERIFY(IniFixture::Write(dir.path(), file));
-    QFile leftover(QDir(dir.path()).filePath(QStringLiteral("Timers.Ini.aB3xYz")));
+    QFile leftover(QDir(dir.path()).filePath(QStringLiteral(".Timers.Ini.saving-aB3xYz")));
     QVERIFY(leftover.open(QIODevice::WriteOnly));
     leftover.write("\"half a sav");
     leftover.close();
@@ -323,9 +381,9 @@ void FrmOrvikBadFilesTest::notAFile_data()
                               << "it is a socket, not a file.";
     QTest::newRow("a folder") << "folder"
                               << "it is a folder, not a file.";
-    QTest::newRow("a 2 GB sparse file") << "sparse"
-                                        << QStringLiteral("it holds 2147483648 bytes, more than the %1 a schedule may take.")
-                                               .arg(IniFile::MaxSize);
+    QTest::newRow("a 2 GB sparse file")
+        << "sparse"
+        << QStringLiteral("it holds 2147483648 bytes, more than the %1 a schedule may take.").arg(IniFile::MaxSize);
 }
 
 void FrmOrvikBadFilesTest::notAFile()
@@ -347,8 +405,8 @@ void FrmOrvikBadFilesTest::notAFile()
     QVERIFY2(PeakKilobytes() - peak < 64 * 1024, "memory grew by more than 64 MiB");
     if (socket >= 0)
         ::close(socket);
-    QCOMPARE(
-        QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), QStringList{"Timers.Ini"});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System),
+        QStringList{"Timers.Ini"});
 }
 
 void FrmOrvikBadFilesTest::anyFolderName_data()
@@ -388,7 +446,7 @@ void FrmOrvikBadFilesTest::anyFolderName()
         QVERIFY2(window.SaveError().isEmpty(), qPrintable(window.SaveError()));
     }
     QCOMPARE(IniFixture::Read(QStringLiteral(".")), QByteArray(file).replace("Porch lamp", "Hall"));
-    QCOMPARE(QDir(QStringLiteral(".")).entryList(QDir::Files), QStringList{"Timers.Ini"});
+    QCOMPARE(QDir(QStringLiteral(".")).entryList(QDir::Files | QDir::Hidden), QStringList{"Timers.Ini"});
 
     folder.Leave();
     QVERIFY(QDir::setCurrent(start));

@@ -245,7 +245,7 @@ void FrmOrvikSettingsTest::failedLoadStopsStartUp()
     window.close();
     QCOMPARE(QFileInfo::exists(path), exists);
     QCOMPARE(IniFixture::Read(m_dir->path()), file);
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files).size(), exists ? 1 : 0);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden).size(), exists ? 1 : 0);
 }
 
 void FrmOrvikSettingsTest::failedSaveIsReported()

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/descriptionbox.h"
+
+#include "ui/descriptionvalidator.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+
+DescriptionBox::DescriptionBox(const QRect &geometry, const QString &name, QWidget *parent)
+    : EditBox(geometry, name, parent)
+    , m_validator(new DescriptionValidator(this))
+{
+    setValidator(m_validator);
+}
+
+void DescriptionBox::SetRoom(qsizetype room)
+{
+    m_validator->SetRoom(room);
+}
+
+bool DescriptionBox::Refuses(const QString &incoming) const
+{
+    if (text().size() - selectedText().size() + incoming.size() <= m_validator->Room())
+        return false;
+    QApplication::beep();
+    return true;
+}
+
+void DescriptionBox::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Paste) && Refuses(QApplication::clipboard()->text()))
+        return;
+    EditBox::keyPressEvent(event);
+}
+
+void DescriptionBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    // The middle button pastes the selection, where the system has one.
+    if (event->button() == Qt::MiddleButton && QApplication::clipboard()->supportsSelection()
+        && Refuses(QApplication::clipboard()->text(QClipboard::Selection)))
+        return;
+    EditBox::mouseReleaseEvent(event);
+}
+
+void DescriptionBox::dropEvent(QDropEvent *event)
+{
+    if (event->mimeData()->hasText() && Refuses(event->mimeData()->text())) {
+        event->ignore();
+        return;
+    }
+    EditBox::dropEvent(event);
+}
+
+void DescriptionBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // Qt 6.4 names none of the menu's actions; Paste is the one that calls paste().
+    for (QAction *action : menu->actions())
+        if (disconnect(action, &QAction::triggered, this, &QLineEdit::paste))
+            connect(action, &QAction::triggered, this, [this] {
+                if (!Refuses(QApplication::clipboard()->text()))
+                    paste();
+            });
+    menu->popup(event->globalPos());
+}
