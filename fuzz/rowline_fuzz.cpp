@@ -19,8 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         Check(std::is_sorted(row.Times.begin(), row.Times.end()));
         Check(row.Times.front() >= 0 && row.Times.back() <= LastMinute);
         const Chan chan{row.Times[0], row.Times[1], row.Times[2], row.Times[3], row.Mode};
+        // A line written always carries times: a mode typed alone gets the row's.
+        RowSchedule written = row;
+        written.WithTimes = true;
         const auto again = ReadRowLine(RowLine("I 1", text.substr(0, 40), chan));
-        Check(again && *again == row);
+        Check(again && *again == written);
     }
     return 0;
 }

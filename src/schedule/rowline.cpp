@@ -14,8 +14,8 @@ struct ModeWord
     std::int32_t mode;
     std::string_view word;
 };
-constexpr ModeWord ModeWords[] = {
-    {ModeTimer, "timer"}, {ModeAan, "always on"}, {ModeUit, "always off"}, {ModeLicht, "light"}};
+constexpr ModeWord ModeWords[]
+    = {{ModeTimer, "timer"}, {ModeAan, "always on"}, {ModeUit, "always off"}, {ModeLicht, "light"}};
 
 bool IsSpace(char c)
 {
@@ -46,9 +46,8 @@ bool EndsWithWord(std::string_view text, std::string_view word)
     if (text.size() < word.size())
         return false;
     const std::string_view end = text.substr(text.size() - word.size());
-    const bool same = std::equal(end.begin(), end.end(), word.begin(), [](char a, char b) {
-        return (a >= 'A' && a <= 'Z' ? char(a - 'A' + 'a') : a) == b;
-    });
+    const bool same = std::equal(end.begin(), end.end(), word.begin(),
+        [](char a, char b) { return (a >= 'A' && a <= 'Z' ? char(a - 'A' + 'a') : a) == b; });
     if (!same || text.size() == word.size())
         return same;
     const char before = text[text.size() - word.size() - 1];
@@ -105,7 +104,8 @@ std::string RowLine(std::string_view label, std::string_view name, const Chan &c
     std::string line(label);
     if (!name.empty()) {
         std::string oneLine(name);
-        std::replace_if(oneLine.begin(), oneLine.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+        std::replace_if(
+            oneLine.begin(), oneLine.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
         line.append(" ").append(oneLine);
     }
     line += ": ";
@@ -119,9 +119,13 @@ std::string RowLine(std::string_view label, std::string_view name, const Chan &c
 std::optional<RowSchedule> ReadRowLine(std::string_view line)
 {
     RowSchedule row;
-    if (!ReadWindow(TakeLastWord(line), row.Times[2], row.Times[3])
-        || !ReadWindow(TakeLastWord(line), row.Times[0], row.Times[1]))
-        return std::nullopt;
+    std::string_view beforeTimes = line;
+    row.WithTimes = ReadWindow(TakeLastWord(beforeTimes), row.Times[2], row.Times[3])
+        && ReadWindow(TakeLastWord(beforeTimes), row.Times[0], row.Times[1]);
+    if (row.WithTimes)
+        line = beforeTimes;
+    else
+        row.Times = {};
     const auto mode = TakeMode(line);
     if (!mode)
         return std::nullopt;

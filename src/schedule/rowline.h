@@ -11,11 +11,13 @@
 #include <vector>
 
 // A row's schedule as it goes through the clipboard: its mode and its four
-// times, in the push rules' order.
+// times, in the push rules' order. A line typed with its mode alone has no
+// times: the row keeps its own.
 struct RowSchedule
 {
     std::int32_t Mode = ModeTimer;
     std::array<std::int16_t, 4> Times{};
+    bool WithTimes = true;
 
     bool operator==(const RowSchedule &) const = default;
 };
@@ -25,10 +27,11 @@ struct RowSchedule
 // times are carried in every mode. Line breaks in the name become spaces.
 std::string RowLine(std::string_view label, std::string_view name, const Chan &chan);
 
-// Reads such a line: whatever stands before the last ": " is the row's label
-// and name and is not read; without it the line may start at the mode.
-// Times may be typed as in a time box ("7:00", "0700"). Nothing when it
-// does not read, or when its times are out of order.
+// Reads such a line: whatever stands before the mode, up to a colon, is the
+// row's label and name and is not read; without it the line may start at
+// the mode. Times may be typed as in a time box ("7:00", "0700"), or left
+// out together ("I 3 Drie: always off"). Nothing when it does not read, or
+// when its times are out of order.
 std::optional<RowSchedule> ReadRowLine(std::string_view line);
 
 // Reads every line of text, blank lines skipped; nothing when any line

@@ -258,8 +258,9 @@ void FrmOrvik::PasteSchedules(int first, const std::vector<RowSchedule> &rows, b
     for (std::size_t k = 0; k < rows.size(); ++k) {
         ChanRow &row = Row(first + int(k));
         RowState state{row.Shown(), row.TbxName->text()};
-        for (TimeSpinner spinner : {TimeSpinner::Aan1, TimeSpinner::Uit1, TimeSpinner::Aan2, TimeSpinner::Uit2})
-            TimeField(state.Fields, spinner) = rows[k].Times[static_cast<std::size_t>(spinner)];
+        if (rows[k].WithTimes)
+            for (TimeSpinner spinner : {TimeSpinner::Aan1, TimeSpinner::Uit1, TimeSpinner::Aan2, TimeSpinner::Uit2})
+                TimeField(state.Fields, spinner) = rows[k].Times[static_cast<std::size_t>(spinner)];
         if (withMode)
             state.Fields.ChanMode = rows[k].Mode;
         row.Restore(state);

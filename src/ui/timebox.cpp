@@ -13,6 +13,7 @@
 #include <QWheelEvent>
 
 #include <QValidator>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -102,8 +103,10 @@ void TimeBox::keyPressEvent(QKeyEvent *event)
         Show(m_shown);
         return;
     }
+    // Lines with their times set the rows' times; a box keeps the modes.
     if (event->matches(QKeySequence::Paste))
-        if (const auto rows = ReadRowLines(QApplication::clipboard()->text().toStdString())) {
+        if (const auto rows = ReadRowLines(QApplication::clipboard()->text().toStdString());
+            rows && std::all_of(rows->begin(), rows->end(), [](const RowSchedule &row) { return row.WithTimes; })) {
             emit SchedulesPasted(*rows);
             return;
         }

@@ -7,11 +7,14 @@
 #include "support/loopback.h"
 #include "support/paintwatch.h"
 
+#include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRawFont>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <memory>
@@ -75,6 +78,7 @@ private slots:
     void answersShownSafely_data();
     void answersShownSafely();
     void largeAnswerInPieces();
+    void controlSymbolsHaveGlyphs();
 
 private:
     FrmTcpClient &Open(const LinkEndpoints &endpoints);
@@ -100,6 +104,28 @@ FrmTcpClient &FrmTcpClientTest::Open(const LinkEndpoints &endpoints)
 void FrmTcpClientTest::WaitForState(const QString &text)
 {
     QTRY_COMPARE_WITH_TIMEOUT(m_window->TbxClientState->text(), text, 5000);
+}
+
+void FrmTcpClientTest::controlSymbolsHaveGlyphs()
+{
+    // The answer's control bytes show as Control Pictures; Liberation, the
+    // window's font, has none, so they come from the font the system falls
+    // back to, which must have them all.
+    FrmTcpClient &window = Open(LoopbackEndpoints(ClosedPort()));
+    QString symbols;
+    for (char16_t c = 0x2400; c <= 0x2421; ++c)
+        symbols += QChar(c);
+    QTextLayout layout(symbols, window.TbxMessage->font());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    qsizetype drawn = 0;
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        QVERIFY2(!glyphs.contains(0), qPrintable(run.rawFont().familyName() + " lacks some of them"));
+        drawn += glyphs.size();
+    }
+    QCOMPARE(drawn, symbols.size());
 }
 
 void FrmTcpClientTest::opens()

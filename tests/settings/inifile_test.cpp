@@ -115,6 +115,7 @@ private slots:
     void saveIntoUnwritableFolderKeepsPreviousFile();
     void saveOnFullDiskKeepsPreviousFile();
     void saveOverFolderIsReported();
+    void saveIntoRemovedFolderLeavesNoPreviousFile();
     void saveKeepsMode_data();
     void saveKeepsMode();
     void saveIntoFileOnlyItsGroupMayWrite();
@@ -262,6 +263,14 @@ void IniFileTest::saveOverFolderIsReported()
     QVERIFY2(report->startsWith("Error 75, Path/File access error writing "), qPrintable(*report));
     QVERIFY(QFileInfo(IniFixture::PathIn(m_dir->path())).isDir());
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void IniFileTest::saveIntoRemovedFolderLeavesNoPreviousFile()
+{
+    const QString gone = QDir(m_dir->path()).filePath(QStringLiteral("gone"));
+    IniFile file(gone);
+    QCOMPARE(file.Save(SomeRecords()),
+        QStringLiteral("Error 75, Path/File access error writing %1: No such file or directory.").arg(file.Path()));
 }
 
 void IniFileTest::saveKeepsMode_data()

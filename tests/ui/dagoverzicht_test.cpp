@@ -56,6 +56,7 @@ private slots:
     void pasteThatDoesNotReadChangesNothing_data();
     void pasteThatDoesNotReadChangesNothing();
     void pasteIntoATimeBoxSetsTheRowsTimes();
+    void modeTypedAloneKeepsTheTimes();
     void enterGoesToTheRow();
     void arrowsMoveAndSelect();
     void noRepaintBetweenMinutes();
@@ -70,8 +71,8 @@ private:
     void Key(QWidget *to, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // A drag of row i's bar from minute from to minute to.
     void Drag(int i, int from, int to, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-    void SendMouse(QWidget *to, QEvent::Type type, const QPointF &at, Qt::MouseButtons buttons,
-        Qt::KeyboardModifiers modifiers);
+    void SendMouse(
+        QWidget *to, QEvent::Type type, const QPointF &at, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
 
     QTemporaryDir m_dir;
     ClockTime m_now{12, 0, 0};
@@ -153,7 +154,8 @@ void DagoverzichtTest::madeOnlyWhenFirstAskedFor()
 void DagoverzichtTest::followsTheSchedule()
 {
     Overview();
-    QCOMPARE(Day(1).accessibleName(), QStringLiteral("I 1 Drie: on 07:00 to 08:00 and 18:00 to 19:00; off now; on at 18:00"));
+    QCOMPARE(Day(1).accessibleName(),
+        QStringLiteral("I 1 Drie: on 07:00 to 08:00 and 18:00 to 19:00; off now; on at 18:00"));
     QCOMPARE(Day(4).accessibleName(), QStringLiteral("I 4 Tuin: light mode, not switched by the program"));
 
     // A typed time that pushes, in the schedule window.
@@ -173,7 +175,8 @@ void DagoverzichtTest::followsTheSchedule()
     Row(1).OptTimer->click();
     m_now = {18, 0, 0};
     m_window->Tick();
-    QCOMPARE(Day(1).accessibleName(), QStringLiteral("I 1 Vier: on 07:00 to 08:00 and 18:00 to 19:00; on now; off at 19:00"));
+    QCOMPARE(Day(1).accessibleName(),
+        QStringLiteral("I 1 Vier: on 07:00 to 08:00 and 18:00 to 19:00; on now; off at 19:00"));
 }
 
 void DagoverzichtTest::dragSetsATimeWithItsPushesInOneStep()
@@ -305,6 +308,27 @@ void DagoverzichtTest::pasteIntoATimeBoxSetsTheRowsTimes()
     box->selectAll();
     Key(box, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(box->text(), QStringLiteral("09:15"));
+}
+
+void DagoverzichtTest::modeTypedAloneKeepsTheTimes()
+{
+    const Times times = TableTimes(m_window->Table()[2]);
+    const int steps = m_window->History()->count();
+    QApplication::clipboard()->setText(QStringLiteral("always off\n"));
+    Overview().Select(2, 2);
+    Key(&Day(2), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m_window->Table()[2].ChanMode, ModeUit);
+    QVERIFY(Row(2).OptUit->isChecked());
+    QCOMPARE(TableTimes(m_window->Table()[2]), times);
+    QCOMPARE(m_window->History()->count(), steps + 1);
+
+    // A time box has no mode to take: the text is no time there.
+    TimeBox *box = Row(2).TbxAan1;
+    box->setFocus();
+    box->selectAll();
+    Key(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(TableTimes(m_window->Table()[2]), times);
+    QCOMPARE(m_window->History()->count(), steps + 1);
 }
 
 void DagoverzichtTest::enterGoesToTheRow()
