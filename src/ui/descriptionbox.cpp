@@ -2,6 +2,7 @@
 #include "ui/descriptionbox.h"
 
 #include "ui/descriptionvalidator.h"
+#include "widgets/refusalline.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -11,6 +12,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+
+#include <algorithm>
 
 DescriptionBox::DescriptionBox(const QRect &geometry, const QString &name, QWidget *parent)
     : EditBox(geometry, name, parent)
@@ -26,9 +29,13 @@ void DescriptionBox::SetRoom(qsizetype room)
 
 bool DescriptionBox::Refuses(const QString &incoming) const
 {
-    if (text().size() - selectedText().size() + incoming.size() <= m_validator->Room())
+    const qsizetype left = m_validator->Room() - (text().size() - selectedText().size());
+    if (incoming.size() <= left)
         return false;
-    QApplication::beep();
+    RefusalLine::Tell(const_cast<DescriptionBox *>(this),
+        QStringLiteral("%1 characters do not fit: the descriptions have room for %2 more; nothing was pasted")
+            .arg(incoming.size())
+            .arg(std::max<qsizetype>(left, 0)));
     return true;
 }
 

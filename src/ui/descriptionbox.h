@@ -28,7 +28,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    // Where incoming, put in place of the selection, leaves no room: true, with a beep.
+    // Where incoming, put in place of the selection, leaves no room: true,
+    // and the user is told.
     bool Refuses(const QString &incoming) const;
 
     DescriptionValidator *m_validator = nullptr;

@@ -3,6 +3,7 @@
 
 #include "ui/dayrow.h"
 #include "widgets/help.h"
+#include "widgets/refusalline.h"
 
 #include <QAction>
 #include <QApplication>
@@ -54,14 +55,14 @@ FrmDagoverzicht::FrmDagoverzicht(QWidget *parent)
             [this, i](TimeSpinner end, std::int16_t minute) { emit EndDragged(i, end, minute); });
         connect(row, &DayRow::DragFinished, this, &FrmDagoverzicht::DragFinished);
         connect(row, &DayRow::Activated, this, [this, i] { emit RowActivated(i); });
-        connect(row, &DayRow::Clicked, this, [this, i](Qt::KeyboardModifiers modifiers) {
-            Select(modifiers & Qt::ShiftModifier ? m_anchor : i, i);
-        });
+        connect(row, &DayRow::Clicked, this,
+            [this, i](Qt::KeyboardModifiers modifiers) { Select(modifiers & Qt::ShiftModifier ? m_anchor : i, i); });
     }
     LblController = new QLabel(this);
     LblController->setContentsMargins(0, Margin / 2, 0, 0);
-    Explain(LblController, QStringLiteral("When the controller last answered a schedule, and whether the schedule has "
-                                          "changed since: the controller holds the one it answered."));
+    Explain(LblController,
+        QStringLiteral("When the controller last answered a schedule, and whether the schedule has "
+                       "changed since: the controller holds the one it answered."));
     layout->addWidget(LblController);
 
     auto *copy = new QAction(this);
@@ -132,8 +133,10 @@ void FrmDagoverzicht::Paste()
     // One line goes on every selected row; several go from the first down.
     if (rows && rows->size() == 1)
         rows->resize(std::size_t(SelectionLast() - first + 1), rows->front());
-    if (!rows || first + int(rows->size()) - 1 > ChanCount) {
-        QApplication::beep();
+    if (!rows) {
+        RefusalLine::Tell(this,
+            QStringLiteral("The clipboard holds no schedule line such as \"I 3 Drie: timer 07:00-08:00 "
+                           "18:00-19:00\", or its times are out of order; nothing was pasted"));
         return;
     }
     emit SchedulesPasted(first, *rows);
@@ -230,8 +233,8 @@ void FrmDagoverzicht::paintEvent(QPaintEvent *)
         const qreal x = bar.left() + hourWidth * hour;
         const QString text = QStringLiteral("%1").arg(hour, 2, 10, QLatin1Char('0'));
         const qreal width = metrics.horizontalAdvance(text);
-        painter.drawText(QRectF(x - width / 2, bar.top() - metrics.height() - 1, width, metrics.height()),
-            Qt::AlignCenter, text);
+        painter.drawText(
+            QRectF(x - width / 2, bar.top() - metrics.height() - 1, width, metrics.height()), Qt::AlignCenter, text);
     }
 }
 

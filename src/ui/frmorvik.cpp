@@ -16,6 +16,7 @@
 #include "widgets/help.h"
 #include "widgets/notice.h"
 #include "widgets/readonlybox.h"
+#include "widgets/refusalline.h"
 #include "widgets/twips.h"
 #include "widgets/windowfont.h"
 
@@ -55,9 +56,11 @@ constexpr int ChanRowDescriptionEnd = 120 + 840 + 2895;
 
 // The window's own outer size leaves no room for a title bar over the bottom
 // boxes (they end at 9765), so that is the client area's width, and its height
-// keeps the rows' 120 margin below those boxes.
+// keeps the rows' 120 margin below those boxes, and below the refusal line
+// under them.
 constexpr int ClientWidth = 12525;
-constexpr int ClientHeight = 9765 + 120;
+constexpr int RefusalTop = 9765 + 60;
+constexpr int ClientHeight = RefusalTop + 255 + 120;
 
 } // namespace
 
@@ -250,8 +253,15 @@ void FrmOrvik::EndDrag()
 
 void FrmOrvik::PasteSchedules(int first, const std::vector<RowSchedule> &rows, bool withMode)
 {
-    if (Busy() || first + int(rows.size()) - 1 > ChanCount) {
-        QApplication::beep();
+    if (Busy()) {
+        RefusalLine::Tell(this, QStringLiteral("A change is still under way; nothing was pasted"));
+        return;
+    }
+    if (first + int(rows.size()) - 1 > ChanCount) {
+        RefusalLine::Tell(this,
+            QStringLiteral("%1 schedule lines do not fit from row %2 down; nothing was pasted")
+                .arg(rows.size())
+                .arg(QString::fromStdString(ChanName(first))));
         return;
     }
     m_restoring = true;
@@ -458,6 +468,8 @@ void FrmOrvik::BuildFixedControls()
     TbxCurrentTime->setStyle(panels);
     TbxCurrentTime->setAttribute(Qt::WA_OpaquePaintEvent);
     TbxLicht = addBigBox(QStringLiteral("Licht"), 9840, 975, QStringLiteral("Light level"));
+    // Why a time or a paste was refused, for a moment.
+    (new RefusalLine(this))->setGeometry(TwipsRect(240, RefusalTop, ClientWidth - 480, 255));
 
     // A width of 0 fits the label to its text from its left.
     // A label before its box: its word ends where the design's box for it
@@ -621,6 +633,7 @@ void FrmOrvik::RecordStep(int mergeKey, const ChanRow *stepped)
     m_settled = State();
     if (changes.empty())
         return;
+    RefusalLine::Withdraw(this);
     bool timed = false;
     for (const RowChange &change : changes)
         // What a change moved beside the time that was changed is marked.

@@ -5,6 +5,7 @@
 #include "ui/spinner.h"
 #include "widgets/help.h"
 #include "widgets/notice.h"
+#include "widgets/refusalline.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -44,8 +45,16 @@ TimeBox::TimeBox(const QString &text, const QRect &geometry, const QString &name
     : EditBox(geometry, name, parent)
 {
     setValidator(new TimeValidator(this));
-    connect(this, &QLineEdit::inputRejected, this, [] { QApplication::beep(); });
-    connect(this, &QLineEdit::textEdited, this, [this] { SetNote(this, {}); });
+    connect(this, &QLineEdit::inputRejected, this, [this] {
+        if (m_pasting)
+            m_pasteRefused = true;
+        else
+            QApplication::beep();
+    });
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        SetNote(this, {});
+        RefusalLine::Withdraw(this);
+    });
     Show(text);
 }
 
@@ -76,10 +85,11 @@ void TimeBox::Apply(bool beep)
                                 .arg(text().trimmed().isEmpty() ? QStringLiteral("Nothing") : text().trimmed(),
                                     QString(m_shown).remove(u' '));
         SetNote(this, why);
-        Notice::Announce(why);
-        Show(m_shown);
         if (beep)
-            QApplication::beep();
+            RefusalLine::Tell(this, why);
+        else
+            Notice::Announce(why);
+        Show(m_shown);
         return;
     }
     // The reaction shows the new time; an unchanged one is shown in the box's form here.
@@ -104,12 +114,23 @@ void TimeBox::keyPressEvent(QKeyEvent *event)
         return;
     }
     // Lines with their times set the rows' times; a box keeps the modes.
-    if (event->matches(QKeySequence::Paste))
-        if (const auto rows = ReadRowLines(QApplication::clipboard()->text().toStdString());
+    if (event->matches(QKeySequence::Paste)) {
+        const QString pasted = QApplication::clipboard()->text();
+        if (const auto rows = ReadRowLines(pasted.toStdString());
             rows && std::all_of(rows->begin(), rows->end(), [](const RowSchedule &row) { return row.WithTimes; })) {
             emit SchedulesPasted(*rows);
             return;
         }
+        m_pasting = true;
+        m_pasteRefused = false;
+        EditBox::keyPressEvent(event);
+        m_pasting = false;
+        if (m_pasteRefused)
+            RefusalLine::Tell(this,
+                QStringLiteral("%1 is neither a time nor a schedule line; nothing was pasted")
+                    .arg(pasted.size() > 40 ? pasted.left(40).trimmed() + QStringLiteral("...") : pasted.trimmed()));
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -55,4 +55,7 @@ private:
     Spinner *m_spinner = nullptr;
     QString m_shown;
     bool m_clickedIn = false;
+    // A paste under way, and whether the box refused it.
+    bool m_pasting = false;
+    bool m_pasteRefused = false;
 };

@@ -9,6 +9,7 @@
 #include "ui/frmorvik.h"
 #include "ui/spinner.h"
 #include "ui/timebox.h"
+#include "widgets/refusalline.h"
 
 #include "support/fakecontroller.h"
 #include "support/inifixture.h"
@@ -286,6 +287,8 @@ void DagoverzichtTest::pasteThatDoesNotReadChangesNothing()
     overview.Select(row, row);
     Key(&Day(row), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(m_window->History()->count(), steps);
+    // Told in the schedule window's line, as the overview has none.
+    QVERIFY(m_window->findChild<RefusalLine *>()->text().endsWith(QStringLiteral("; nothing was pasted")));
     QCOMPARE(m_window->Table()[5], (Chan{0, 0, 0, 0, ModeAan}));
     QVERIFY((std::array<Chan, 3>{m_window->Table()[14], m_window->Table()[15], m_window->Table()[16]}) == before);
 }

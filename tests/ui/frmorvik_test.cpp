@@ -276,7 +276,7 @@ void FrmOrvikTest::fitsTheScreen_data()
     QTest::addColumn<QSize>("available");
     QTest::addColumn<bool>("scrolls");
     QTest::newRow("room to spare: nothing changes") << QSize(1920, 1080) << false;
-    QTest::newRow("just the design size") << QSize(835, 659) << false;
+    QTest::newRow("just the design size") << QSize(835, 680) << false;
     QTest::newRow("scale 2 on 1920 x 1200") << QSize(960, 580) << true;
     QTest::newRow("1366 x 768 at scale 1.5") << QSize(910, 480) << true;
 }

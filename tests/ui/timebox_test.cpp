@@ -6,6 +6,7 @@
 #include "ui/timebox.h"
 #include "widgets/help.h"
 #include "widgets/lineeditaccessible.h"
+#include "widgets/refusalline.h"
 
 #include "support/inifixture.h"
 #include "support/loopback.h"
@@ -15,6 +16,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -54,6 +56,8 @@ private slots:
     void wheelOverABoxTurnsItsSpinner();
     void tabLandsOnTheCheckedMode();
     void refusalIsExplained();
+    void refusedPastesAreShown_data();
+    void refusedPastesAreShown();
 
 private:
     // The time box of row 3 that index names: 0 on-1 to 3 off-2.
@@ -348,10 +352,46 @@ void TimeBoxTest::refusalIsExplained()
     QTest::keyClicks(Row().TbxUit1, QStringLiteral("25:00"));
     QTest::keyClick(Row().TbxUit1, Qt::Key_Return);
     QCOMPARE(HelpOf(Row().TbxUit1), QStringLiteral("25:00 is not a time; 08:00 kept"));
+    // Shown too, for a machine that makes no sound.
+    auto *line = m_window->findChild<RefusalLine *>();
+    QVERIFY(line && line->isVisible());
+    QCOMPARE(line->text(), QStringLiteral("25:00 is not a time; 08:00 kept"));
     // The next edit.
     Row().TbxUit1->selectAll();
     QTest::keyClick(Row().TbxUit1, Qt::Key_1);
     QCOMPARE(HelpOf(Row().TbxUit1), help);
+    QCOMPARE(line->text(), QString());
+}
+
+void TimeBoxTest::refusedPastesAreShown_data()
+{
+    QTest::addColumn<QString>("into");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("no time, no line, into a time box")
+        << "time"
+        << "hello"
+        << "hello is neither a time nor a schedule line; nothing was pasted";
+    QTest::newRow("more lines than rows below") << "time" << QString("timer 07:00-08:00 18:00-19:00\n").repeated(15)
+                                                << "15 schedule lines do not fit from row I 3 down; nothing was pasted";
+    QTest::newRow("too long for a description")
+        << "description" << QString(300'000, u'x') << "300000 characters do not fit: the descriptions have room for ";
+}
+
+void TimeBoxTest::refusedPastesAreShown()
+{
+    QFETCH(QString, into);
+    QFETCH(QString, pasted);
+    QFETCH(QString, why);
+    QLineEdit *box = into == "time" ? static_cast<QLineEdit *>(Row().TbxAan1) : Row().TbxName;
+    box->setFocus();
+    box->selectAll();
+    const QString before = box->text();
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->text(), before);
+    const QString shown = m_window->findChild<RefusalLine *>()->text();
+    QVERIFY2(shown.startsWith(why), qPrintable(shown));
 }
 
 QTEST_MAIN(TimeBoxTest)
