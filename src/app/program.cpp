@@ -106,8 +106,6 @@ int RunProgram(Clock clock, const QString &folder, const LinkEndpoints &endpoint
     window.FitInto(window.screen()->availableGeometry().size()
         - QSize(frame, frame + style->pixelMetric(QStyle::PM_TitleBarHeight)));
     window.show();
-    // Once the window manager has placed the window.
-    QTimer::singleShot(0, &window, [&window] { window.PlaceLinkWindow(); });
     QTimer::singleShot(0, qApp, &SetProgramIcon);
     QApplication::exec();
     if (!window.SaveError().isEmpty()) {

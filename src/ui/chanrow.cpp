@@ -237,7 +237,9 @@ void ChanRow::MarkMoved(TimeSpinner spinner)
 bool ChanRow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Wheel && (watched == TbxLichtAan || watched == TbxLichtUit)) {
-        QCoreApplication::sendEvent(watched == TbxLichtAan ? ScrLichtAan : ScrLichtUit, event);
+        QWidget *window = TimeBox::WindowScrollBar(static_cast<QWidget *>(watched));
+        QCoreApplication::sendEvent(
+            window ? window : static_cast<QWidget *>(watched == TbxLichtAan ? ScrLichtAan : ScrLichtUit), event);
         return true;
     }
     auto *button = qobject_cast<QRadioButton *>(watched);

@@ -31,6 +31,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
@@ -121,6 +122,8 @@ FrmOrvik::~FrmOrvik()
         row->disconnect(this);
         row->TbxName->disconnect(this);
     }
+    // Nor a placement or a notice still to come: the rows' going may run them.
+    QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
 }
 
 QString FrmOrvik::Load()
@@ -349,12 +352,28 @@ void FrmOrvik::FitInto(const QSize &available)
     resize(wanted.boundedTo(available));
 }
 
-bool FrmOrvik::PlaceLinkWindow(const QRect &screen, const QSize &schedule, QRect &link)
+bool FrmOrvik::PlaceLinkWindow(const QRect &screen, QRect &schedule, int bottomBar, QRect &link)
 {
-    if (screen.width() >= schedule.width() + link.width())
+    // Within the screen, its left edge first where it is the wider.
+    const auto within
+        = [&screen](int at, int low, int high, int size) { return std::max(low, std::min(at, high - size + 1)); };
+    const int top = within(schedule.top(), screen.top(), screen.bottom(), link.height());
+    if (schedule.right() + link.width() <= screen.right()) {
+        link.moveTopLeft(QPoint(schedule.right() + 1, top));
         return false;
-    link.moveBottomRight(screen.bottomRight());
-    link.moveTopLeft(QPoint(std::max(link.left(), screen.left()), std::max(link.top(), screen.top())));
+    }
+    if (schedule.left() - link.width() >= screen.left()) {
+        link.moveTopRight(QPoint(schedule.left() - 1, top));
+        return false;
+    }
+    if (schedule.width() + link.width() <= screen.width()) {
+        schedule.moveLeft(screen.left() + (screen.width() - schedule.width() - link.width()) / 2);
+        link.moveTopLeft(QPoint(schedule.right() + 1, top));
+        return false;
+    }
+    link.moveBottomLeft(QPoint(schedule.left(), schedule.bottom() - bottomBar));
+    link.moveTopLeft(QPoint(within(link.left(), screen.left(), screen.right(), link.width()),
+        within(link.top(), screen.top(), screen.bottom(), link.height())));
     return true;
 }
 
@@ -363,9 +382,14 @@ void FrmOrvik::PlaceLinkWindow()
     if (!m_link)
         return;
     QRect link = m_link->frameGeometry();
-    const bool inFront = PlaceLinkWindow(screen()->availableGeometry(), frameGeometry().size(), link);
-    // A move sets where the frame's inside goes.
-    m_link->move(link.topLeft() + (m_link->geometry().topLeft() - m_link->frameGeometry().topLeft()));
+    QRect schedule = frameGeometry();
+    const QScrollBar *bar = m_scrollArea ? m_scrollArea->horizontalScrollBar() : nullptr;
+    const bool inFront
+        = PlaceLinkWindow(screen()->availableGeometry(), schedule, bar && bar->isVisible() ? bar->height() : 0, link);
+    // A window's move sets where its frame goes, once the window manager has told the frame.
+    if (schedule != frameGeometry())
+        move(schedule.topLeft());
+    m_link->move(link.topLeft());
     if (inFront)
         m_link->raise();
 }
@@ -408,6 +432,11 @@ void FrmOrvik::resizeEvent(QResizeEvent *event)
 
 bool FrmOrvik::event(QEvent *event)
 {
+    // The window manager has placed the window by its first paint.
+    if (event->type() == QEvent::Paint && !m_linkPlaced) {
+        m_linkPlaced = true;
+        QTimer::singleShot(0, this, [this] { PlaceLinkWindow(); });
+    }
     // What the load had to say, told once the window is there to tell it
     // in: a user started from the menu sees no standard error.
     if (event->type() == QEvent::Show && !m_loadNotice.isEmpty())

@@ -105,15 +105,17 @@ public:
     // a window that must shrink for it scrolls its content.
     void FitInto(const QSize &available);
 
-    // Where the link window, at link, goes on screen once this window, of
-    // size schedule, is shown (both with their frames): where it is, where
-    // the screen is wide enough for both side by side, as the window
-    // manager then places this one; else in front, at the screen's lower
-    // right, over this window's, which fills the screen. True in the last
-    // case, where the link window must be raised. Only sizes are known for
-    // sure here: the window manager may place this window later.
-    static bool PlaceLinkWindow(const QRect &screen, const QSize &schedule, QRect &link);
-    // Moves the link window so, once this window is shown.
+    // Where the link window, of link's size, goes on screen beside this
+    // window, at schedule (both with their frames): to its right where the
+    // screen has room, else to its left, top to top; where neither side has
+    // room but the screen is wide enough for both, this window moves too,
+    // the two side by side in the middle; else the link window goes in
+    // front, over this window's lower left, above a scroll bar of bottomBar
+    // pixels there and clear of the one at its right. True in the last
+    // case, where the link window must be raised.
+    static bool PlaceLinkWindow(const QRect &screen, QRect &schedule, int bottomBar, QRect &link);
+    // Moves the link window so, once the window manager has placed this
+    // window: at its first paint.
     void PlaceLinkWindow();
 
 protected:
@@ -165,6 +167,7 @@ private:
     IniFile m_iniFile;
     const LinkEndpoints m_endpoints;
     bool m_loaded = false;
+    bool m_linkPlaced = false;
     QString m_saveError;
     // What the load would tell the user, until the window shows.
     QString m_loadNotice;

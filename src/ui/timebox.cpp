@@ -7,10 +7,12 @@
 #include "widgets/notice.h"
 #include "widgets/refusalline.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QWheelEvent>
 
 #include <QValidator>
@@ -178,9 +180,21 @@ void TimeBox::mouseDoubleClickEvent(QMouseEvent *event)
     selectAll();
 }
 
+QScrollBar *TimeBox::WindowScrollBar(const QWidget *over)
+{
+    // In a window that scrolls, the wheel over a box scrolls the window, as
+    // over any other part of it, unless the box is the one being edited.
+    for (const QWidget *above = over->parentWidget(); above && !over->hasFocus(); above = above->parentWidget())
+        if (const auto *area = qobject_cast<const QAbstractScrollArea *>(above))
+            return area->verticalScrollBar()->maximum() > 0 ? area->verticalScrollBar() : nullptr;
+    return nullptr;
+}
+
 void TimeBox::wheelEvent(QWheelEvent *event)
 {
-    QCoreApplication::sendEvent(m_spinner, event);
+    // Sent on, not ignored: Qt passes on only the window system's own wheel events.
+    QScrollBar *window = WindowScrollBar(this);
+    QCoreApplication::sendEvent(window ? static_cast<QWidget *>(window) : m_spinner, event);
 }
 
 void TimeBox::focusOutEvent(QFocusEvent *event)

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+class QScrollBar;
 class Spinner;
 
 // A row's time box: it shows its spinner's time, and takes a typed one.
@@ -38,6 +39,11 @@ public:
     // Applies the typed text if it is a time, as Enter does; otherwise puts
     // back the time shown, with a beep if beep. Nothing when not Edited().
     void Apply(bool beep = true);
+
+    // Where the window that over, a box, stands in scrolls, and over has no
+    // focus: the scroll bar that the wheel over it turns rather than step
+    // the box; else null.
+    static QScrollBar *WindowScrollBar(const QWidget *over);
 
 signals:
     void SchedulesPasted(const std::vector<RowSchedule> &rows);

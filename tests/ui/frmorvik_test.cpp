@@ -328,27 +328,44 @@ void FrmOrvikTest::smallerWindowScrolls()
 void FrmOrvikTest::linkWindowPlace_data()
 {
     QTest::addColumn<QRect>("screen");
-    QTest::addColumn<QSize>("schedule");
+    QTest::addColumn<QRect>("schedule");
+    // Where the schedule window goes, where it moves.
+    QTest::addColumn<QRect>("moved");
+    QTest::addColumn<int>("bottomBar");
     QTest::addColumn<QRect>("placed");
     QTest::addColumn<bool>("inFront");
-    QTest::newRow("room for both side by side: left as it is")
-        << QRect(0, 0, 1600, 1200) << QSize(840, 680) << QRect(26, 144, 663, 110) << false;
-    // Scale 2 on 1920 x 1080: the schedule window fills the screen.
-    QTest::newRow("no room: in front, at the lower right")
-        << QRect(0, 0, 960, 520) << QSize(960, 520) << QRect(297, 410, 663, 110) << true;
+    QTest::newRow("room to its right") << QRect(0, 0, 1920, 1080) << QRect(100, 355, 840, 705) << QRect() << 0
+                                       << QRect(940, 355, 663, 110) << false;
+    // Where openbox put the schedule window on 1920 x 1080: the two go side by side.
+    QTest::newRow("centred, no room either side: both move")
+        << QRect(0, 0, 1920, 1080) << QRect(542, 355, 840, 705) << QRect(208, 355, 840, 705) << 0
+        << QRect(1048, 355, 663, 110) << false;
+    QTest::newRow("room to its left only")
+        << QRect(0, 0, 1920, 1080) << QRect(1000, 355, 840, 705) << QRect() << 0 << QRect(337, 355, 663, 110) << false;
+    QTest::newRow("beside, kept within the screen's height")
+        << QRect(0, 0, 1920, 1080) << QRect(0, 1000, 840, 705) << QRect() << 0 << QRect(840, 970, 663, 110) << false;
+    // Scale 2 on 1920 x 1080: the schedule window fills the screen and scrolls.
+    QTest::newRow("no room: in front, at its lower left, clear of the bar at its right")
+        << QRect(0, 0, 960, 520) << QRect(0, 0, 860, 520) << QRect() << 0 << QRect(0, 410, 663, 110) << true;
+    QTest::newRow("and above a bar at its bottom")
+        << QRect(0, 0, 960, 520) << QRect(0, 0, 960, 520) << QRect() << 16 << QRect(0, 394, 663, 110) << true;
     QTest::newRow("a screen narrower than the link window: its left edge shows")
-        << QRect(100, 0, 600, 520) << QSize(600, 520) << QRect(100, 410, 663, 110) << true;
+        << QRect(100, 0, 600, 520) << QRect(100, 0, 600, 520) << QRect() << 0 << QRect(100, 410, 663, 110) << true;
 }
 
 void FrmOrvikTest::linkWindowPlace()
 {
     QFETCH(QRect, screen);
-    QFETCH(QSize, schedule);
+    QFETCH(QRect, schedule);
+    QFETCH(QRect, moved);
+    QFETCH(int, bottomBar);
     QFETCH(QRect, placed);
     QFETCH(bool, inFront);
     QRect link(26, 144, 663, 110);
-    QCOMPARE(FrmOrvik::PlaceLinkWindow(screen, schedule, link), inFront);
+    QRect at = schedule;
+    QCOMPARE(FrmOrvik::PlaceLinkWindow(screen, at, bottomBar, link), inFront);
     QCOMPARE(link, placed);
+    QCOMPARE(at, moved.isNull() ? schedule : moved);
 }
 
 void FrmOrvikTest::channelHeaderFitsLargerFont()

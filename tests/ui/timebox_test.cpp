@@ -18,6 +18,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
@@ -54,6 +56,7 @@ private slots:
     void closeSavesTheEdit();
     void typedThroughAccessibility();
     void wheelOverABoxTurnsItsSpinner();
+    void wheelScrollsAWindowThatScrolls();
     void tabLandsOnTheCheckedMode();
     void refusalIsExplained();
     void refusedPastesAreShown_data();
@@ -328,6 +331,31 @@ void TimeBoxTest::wheelOverABoxTurnsItsSpinner()
     turn(Row().TbxLichtAan, Qt::NoModifier);
     QCOMPARE(Row().ScrLichtAan->Value(), 31);
     QVERIFY(Row().TbxName->hasFocus());
+}
+
+void TimeBoxTest::wheelScrollsAWindowThatScrolls()
+{
+    // A screen too small for the window, as 1920 x 1080 at scale 2.
+    m_window->FitInto(QSize(960, 500));
+    auto *area = m_window->findChild<QScrollArea *>();
+    QVERIFY(area);
+    const auto turn = [](QWidget *over) {
+        const QPointF at = over->rect().center();
+        QWheelEvent wheel(at, over->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(over, &wheel);
+    };
+    Row().TbxName->setFocus();
+    for (QWidget *over : {static_cast<QWidget *>(Row().TbxUit1), static_cast<QWidget *>(Row().TbxLichtAan)}) {
+        const int scrolled = area->verticalScrollBar()->value();
+        turn(over);
+        QVERIFY(area->verticalScrollBar()->value() > scrolled);
+    }
+    QCOMPARE(SpinnerTimes(Row()), (Times{420, 480, 1080, 1140}));
+    QCOMPARE(Row().ScrLichtAan->Value(), 30);
+    // The box being edited steps.
+    Row().TbxUit1->setFocus();
+    turn(Row().TbxUit1);
+    QCOMPARE(SpinnerTimes(Row()), (Times{420, 479, 1080, 1140}));
 }
 
 void TimeBoxTest::tabLandsOnTheCheckedMode()
