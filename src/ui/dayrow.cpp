@@ -129,20 +129,22 @@ void DayRow::paintEvent(QPaintEvent *)
     painter.drawText(name, Qt::AlignLeft | Qt::AlignVCenter, metrics.elidedText(m_name, Qt::ElideRight, name.width()));
 
     const QRectF bar = BarRect();
-    painter.fillRect(bar, colours.color(QPalette::AlternateBase));
+    const QColor empty = colours.color(QPalette::AlternateBase);
+    const QColor text = colours.color(QPalette::Text);
+    painter.fillRect(bar, empty);
     const DayKind kind = DayKindOf(m_chan.ChanMode);
     if (kind == DayKind::NotSwitched)
-        painter.fillRect(bar, QBrush(colours.color(QPalette::Mid), Qt::BDiagPattern));
+        painter.fillRect(bar, QBrush(Mix(empty, text, 0.4F), Qt::BDiagPattern));
     for (const DaySpan span : DaySpans(m_chan))
         painter.fillRect(QRectF(QPointF(MinuteX(span.From), bar.top()), QPointF(MinuteX(span.To), bar.bottom())),
             colours.color(QPalette::Highlight));
     // The hours, every sixth darker, over the spans so that they can be read off.
     for (int hour = 0; hour <= 24; ++hour) {
-        painter.setPen(QPen(colours.color(hour % 6 == 0 ? QPalette::Dark : QPalette::Mid), 0));
+        painter.setPen(QPen(Mix(empty, text, hour % 6 == 0 ? 0.55F : 0.3F), 0));
         const qreal x = MinuteX(hour * 60);
         painter.drawLine(QPointF(x, bar.top()), QPointF(x, bar.bottom()));
     }
-    painter.setPen(QPen(colours.color(QPalette::Dark), 0));
+    painter.setPen(QPen(Mix(empty, text, 0.55F), 0));
     painter.drawRect(bar);
     painter.setPen(colours.color(QPalette::Text));
     if (kind == DayKind::NotSwitched) {
@@ -154,14 +156,17 @@ void DayRow::paintEvent(QPaintEvent *)
     painter.drawLine(QPointF(now, 1), QPointF(now, height() - 1));
 
     painter.setPen(colours.color(QPalette::Text));
-    painter.drawText(QRectF(bar.right() + 2 * Margin, 0, m_nextWidth - Margin, height()),
-        Qt::AlignLeft | Qt::AlignVCenter, m_next);
+    painter.drawText(
+        QRectF(bar.right() + 2 * Margin, 0, m_nextWidth - Margin, height()), Qt::AlignLeft | Qt::AlignVCenter, m_next);
 
     if (m_dragging) {
-        // The time the dragged end stands at, over the bar beside it.
+        // The time the dragged end stands at, beside it, the way the pointer
+        // has room for it, so that neither the pointer nor the end hides it.
         const QString time = QString::fromStdString(HourMinute(TimeField(m_chan, m_dragged)));
         const qreal width = metrics.horizontalAdvance(time) + 2 * Margin;
-        const qreal left = std::clamp(MinuteX(TimeField(m_chan, m_dragged)) - width / 2, bar.left(), bar.right() - width);
+        const qreal end = MinuteX(TimeField(m_chan, m_dragged));
+        const qreal gap = 4 * Margin;
+        const qreal left = end + gap + width <= bar.right() ? end + gap : std::max(bar.left(), end - gap - width);
         const QRectF tip(left, bar.top(), width, bar.height());
         painter.fillRect(tip, colours.color(QPalette::ToolTipBase));
         painter.setPen(colours.color(QPalette::ToolTipText));
@@ -291,8 +296,7 @@ void DayRow::FinishDrag()
 void DayRow::UpdateText()
 {
     m_next = QString::fromStdString(NextChangeText(m_chan, m_now));
-    const QString text = QString::fromStdString(
-        DayRowText(m_label.toStdString(), m_name.toStdString(), m_chan, m_now));
+    const QString text = QString::fromStdString(DayRowText(m_label.toStdString(), m_name.toStdString(), m_chan, m_now));
     if (text != accessibleName())
         setAccessibleName(text);
 }

@@ -192,8 +192,10 @@ void FrmOrvik::ShowOverview()
         std::vector<QRect> others{frameGeometry()};
         if (m_link && m_link->isVisible())
             others.push_back(m_link->frameGeometry());
-        const QRect place = FrmDagoverzicht::PlaceBeside(
-            screen, others, m_overview->sizeHint() + frame, m_overview->minimumSizeHint() + frame);
+        // No smaller than its full size, whose bars take 2 pixels for 5
+        // minutes, a drag's step: else in front, where the screen has room.
+        const QSize full = m_overview->sizeHint() + frame;
+        const QRect place = FrmDagoverzicht::PlaceBeside(screen, others, full, full);
         m_overview->resize(place.size() - frame);
         m_overview->move(place.topLeft());
     }

@@ -31,13 +31,13 @@ program_pid=$!
 pids+=($program_pid)
 
 link=""
-find_link() { link=$(xdotool search --onlyvisible --name '^TCP-Client$' | head -n 1); [ -n "$link" ]; }
+find_link() { link=$(xdotool search --all --onlyvisible --name '^TCP-Client$' | head -n 1); [ -n "$link" ]; }
 wait_for 20 find_link || fail "the link window did not open"
-wait_for 20 xdotool search --onlyvisible --name '^Timers$' || fail "the schedule window did not open"
+wait_for 20 xdotool search --all --onlyvisible --name '^Timers$' || fail "the schedule window did not open"
 
 # A time typed with the keyboard: row 1's off-1 box, 8:00 in the file, stands
 # at 5040, 550 twips in the window, 735 x 285: its middle is 360, 46 px in.
-schedule=$(xdotool search --onlyvisible --name '^Timers$' | head -n 1)
+schedule=$(xdotool search --all --onlyvisible --name '^Timers$' | head -n 1)
 xdotool windowactivate --sync "$schedule"
 eval "$(xwininfo -id "$schedule" | awk '/Absolute upper-left X/ {print "x=" $NF} /Absolute upper-left Y/ {print "y=" $NF}')"
 xdotool mousemove $((x + 360)) $((y + 46)) click 1 key ctrl+a type 8:30

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -49,6 +50,8 @@ private slots:
     void cleanup();
 
     void madeOnlyWhenFirstAskedFor();
+    void barsShowInLightAndDark_data();
+    void barsShowInLightAndDark();
     void followsTheSchedule();
     void dragSetsATimeWithItsPushesInOneStep();
     void shiftDragsByTheMinute();
@@ -92,6 +95,43 @@ void DagoverzichtTest::init()
     m_window->Tick();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void DagoverzichtTest::barsShowInLightAndDark_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("light") << QApplication::style()->standardPalette();
+    // A dark desktop's: its darker roles vanish on the dark bars.
+    QPalette dark(QColor(53, 53, 53));
+    dark.setColor(QPalette::Window, QColor(53, 53, 53));
+    dark.setColor(QPalette::Base, QColor(35, 35, 35));
+    dark.setColor(QPalette::AlternateBase, QColor(53, 53, 53));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    QTest::newRow("dark") << dark;
+}
+
+void DagoverzichtTest::barsShowInLightAndDark()
+{
+    QFETCH(QPalette, palette);
+    FrmDagoverzicht &overview = Overview();
+    overview.setPalette(palette);
+    // The most any pixel between minutes from and to, half-way down the
+    // bar, differs in grey from the empty bar's at 03:30.
+    const auto most = [this](int i, int from, int to) {
+        const QImage image = Day(i).grab().toImage();
+        const int y = int(Day(i).BarRect().center().y());
+        const int empty = qGray(image.pixel(int(Day(i).MinuteX(210)), y));
+        int found = 0;
+        for (int x = int(Day(i).MinuteX(from)); x <= int(Day(i).MinuteX(to)); ++x)
+            found = std::max(found, std::abs(qGray(image.pixel(x, y)) - empty));
+        return found;
+    };
+    // The hour line at 06:00, over an empty bar.
+    QVERIFY2(most(1, 355, 365) >= 60, qPrintable(QString::number(most(1, 355, 365))));
+    // The hatching of a row the program does not switch, left of its words.
+    QVERIFY2(most(4, 15, 100) >= 40, qPrintable(QString::number(most(4, 15, 100))));
 }
 
 void DagoverzichtTest::cleanup()
