@@ -6,6 +6,16 @@
 #
 # screenreader_test.sh PROGRAM SIMULATOR TIMERS_INI
 set -euo pipefail
+# Orca will not start where any other Orca of the same user runs, anywhere
+# on the machine (it asks pgrep): the test sees only its own processes.
+if [ -z "${TIMERS_OWN_PROCESSES:-}" ]; then
+    own=(unshare --pid --fork --mount-proc)
+    [ "$(id -u)" -eq 0 ] || own=(unshare --user --map-current-user --pid --fork --mount-proc)
+    if "${own[@]}" true 2>/dev/null; then
+        exec "${own[@]}" env TIMERS_OWN_PROCESSES=1 bash "$0" "$@"
+    fi
+    echo "This system allows no process namespace here: another Orca of this user would keep Orca from starting"
+fi
 # Orca and the accessibility bus talk over a session bus of the test's own.
 if [ -z "${TIMERS_SESSION_BUS:-}" ]; then
     exec dbus-run-session -- env TIMERS_SESSION_BUS=1 bash "$0" "$@"
