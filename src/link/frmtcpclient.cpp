@@ -105,8 +105,9 @@ FrmTcpClient::FrmTcpClient(const LinkEndpoints &endpoints, QWidget *parent)
 
     LblController = new QLabel(this);
     LblController->setGeometry(TwipsRect(120, ControllerTop, ClientWidth - 240, 255));
-    Explain(LblController, QStringLiteral("When the controller last answered a schedule, and whether the schedule "
-                                          "has changed since: the controller holds the one it answered."));
+    Explain(LblController,
+        QStringLiteral("When the controller last answered a schedule, and whether the schedule "
+                       "has changed since: the controller holds the one it answered."));
 
     Timer_ShowStatus = new QTimer(this);
     Timer_ShowStatus->setInterval(800);
@@ -152,9 +153,12 @@ void FrmTcpClient::ShowStatus()
     // copy it, and wake the line edit's editing machinery for nothing.
     if (const QString text = StateText(state); text != TbxClientState->text()) {
         TbxClientState->setText(text);
-        // From a connect on, each new state is told, up to the link's close.
+        // From a connect on, each new state is told, up to the link's close;
+        // an error with its reason, which the state's notice would otherwise
+        // replace before a reader speaks it.
         if (m_telling)
-            Notice::Announce(QStringLiteral("Link ") + text);
+            Notice::Announce(QStringLiteral("Link ") + text
+                + (state == LinkSocket::StateError ? QStringLiteral(": ") + TbxError->text() : QString()));
         m_telling = m_telling && state != LinkSocket::StateClosed;
     }
     if (state == LinkSocket::StateConnected)
@@ -239,7 +243,9 @@ void FrmTcpClient::ShowError(
 {
     TbxError->setText(QString::number(Number) + Description + HelpFile);
     TbxError->setCursorPosition(0);
-    Notice::Announce(QStringLiteral("Link error ") + TbxError->text());
+    // The state's notice tells the first error; a later one is told here.
+    if (TbxClientState->text() == StateText(LinkSocket::StateError))
+        Notice::Announce(QStringLiteral("Link Error: ") + TbxError->text());
     ExplainError();
 }
 

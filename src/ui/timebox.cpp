@@ -139,6 +139,8 @@ void TimeBox::keyPressEvent(QKeyEvent *event)
         Apply();
         return;
     case Qt::Key_Escape:
+        if (Edited())
+            Notice::Announce(QStringLiteral("Kept ") + QString(m_shown).remove(u' '));
         Show(m_shown);
         return;
     case Qt::Key_Up:
@@ -160,8 +162,12 @@ void TimeBox::keyPressEvent(QKeyEvent *event)
 
 void TimeBox::focusInEvent(QFocusEvent *event)
 {
-    // The focus comes before the click that brought it.
-    m_clickedIn = event->reason() == Qt::MouseFocusReason;
+    // The focus comes before the click that brought it; a click into a
+    // window that was not active brings it with the window's activation.
+    m_clickedIn = event->reason() == Qt::MouseFocusReason || event->reason() == Qt::ActiveWindowFocusReason;
+    // A refusal's reason lasts until the next change of focus.
+    if (event->reason() != Qt::PopupFocusReason)
+        SetNote(this, {});
     EditBox::focusInEvent(event);
 }
 
@@ -200,7 +206,9 @@ void TimeBox::wheelEvent(QWheelEvent *event)
 void TimeBox::focusOutEvent(QFocusEvent *event)
 {
     // A context menu takes the focus for a moment; the edit goes on after it.
-    if (event->reason() != Qt::PopupFocusReason)
+    if (event->reason() != Qt::PopupFocusReason) {
+        SetNote(this, {});
         Apply();
+    }
     EditBox::focusOutEvent(event);
 }

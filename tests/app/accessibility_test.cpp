@@ -105,6 +105,7 @@ private slots:
     void spinnerTakesAnyValue();
     void spokenAtOnce();
     void linkSpokenAtOnce();
+    void linkErrorSpokenWithItsReason();
 
 private:
     QLineEdit *Box(const QString &which) const;
@@ -420,6 +421,23 @@ void AccessibilityTest::linkSpokenAtOnce()
     link.ButtDisconnect_Click();
     link.ShowStatus();
     QCOMPARE(heard.Said(), QStringList{"Link Closed"});
+}
+
+void AccessibilityTest::linkErrorSpokenWithItsReason()
+{
+    QTemporaryDir dir;
+    QVERIFY(IniFixture::Write(dir.path(), IniFixture::Text()));
+    FrmOrvik window([] { return ClockTime{12, 0, 0}; }, IniFile(dir.path()), LoopbackEndpoints(ClosedPort()));
+    QVERIFY(window.Load().isEmpty());
+    window.show();
+    FrmTcpClient &link = *window.LinkWindow();
+    link.activateWindow();
+    QVERIFY(QTest::qWaitFor([&link] { return QApplication::activeWindow() == &link; }));
+    Heard heard;
+    QTest::mouseClick(link.ButtConnectByLan, Qt::LeftButton);
+    QTRY_COMPARE((link.ShowStatus(), link.TbxClientState->text()), QStringLiteral("Error"));
+    // In one notice: a second would replace the first before a reader spoke it.
+    QCOMPARE(heard.Said().last(), QStringLiteral("Link Error: 10061Connection refused"));
 }
 
 QTEST_MAIN(AccessibilityTest)

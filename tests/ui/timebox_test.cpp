@@ -59,6 +59,7 @@ private slots:
     void wheelScrollsAWindowThatScrolls();
     void tabLandsOnTheCheckedMode();
     void refusalIsExplained();
+    void clickBackIntoAWindowSelectsTheTime();
     void refusedPastesAreShown_data();
     void refusedPastesAreShown();
 
@@ -389,6 +390,30 @@ void TimeBoxTest::refusalIsExplained()
     QTest::keyClick(Row().TbxUit1, Qt::Key_1);
     QCOMPARE(HelpOf(Row().TbxUit1), help);
     QCOMPARE(line->text(), QString());
+
+    // Refused as the focus leaves: the reason goes when it comes back.
+    QTest::keyClick(Row().TbxUit1, Qt::Key_Backspace);
+    QTest::keyClick(Row().TbxUit1, Qt::Key_Tab);
+    QCOMPARE(HelpOf(Row().TbxUit1), QStringLiteral("Nothing is not a time; 08:00 kept"));
+    Row().TbxUit1->setFocus(Qt::BacktabFocusReason);
+    QCOMPARE(HelpOf(Row().TbxUit1), help);
+}
+
+void TimeBoxTest::clickBackIntoAWindowSelectsTheTime()
+{
+    // The box kept the window's focus while another window was active: the
+    // click that activates the window again gives the focus no mouse reason.
+    TimeBox *box = Row().TbxAan2;
+    box->setFocus();
+    QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(box, &out);
+    QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(box, &in);
+    QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+    QCOMPARE(box->selectedText(), box->text());
+    QTest::keyClicks(box, QStringLiteral("17:45"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(box->text(), QStringLiteral("17 : 45"));
 }
 
 void TimeBoxTest::refusedPastesAreShown_data()
