@@ -9,11 +9,19 @@ set -euo pipefail
 # Orca will not start where any other Orca of the same user runs, anywhere
 # on the machine (it asks pgrep): the test sees only its own processes.
 if [ -z "${TIMERS_OWN_PROCESSES:-}" ]; then
+    export TIMERS_OWN_PROCESSES=1
     own=(unshare --pid --fork --mount-proc)
     [ "$(id -u)" -eq 0 ] || own=(unshare --user --map-current-user --pid --fork --mount-proc)
-    if "${own[@]}" true 2>/dev/null; then
-        exec "${own[@]}" env TIMERS_OWN_PROCESSES=1 bash "$0" "$@"
-    fi
+    # In a chroot the root is no mount point, whose propagation --mount-proc
+    # changes: there /proc alone is made private and mounted anew.
+    chrooted=(unshare --pid --fork --mount --propagation unchanged
+        sh -c 'mount --make-private /proc && mount -t proc proc /proc && exec "$@"' sh)
+    for way in own chrooted; do
+        declare -n alone=$way
+        if "${alone[@]}" true 2>/dev/null; then
+            exec "${alone[@]}" bash "$0" "$@"
+        fi
+    done
     echo "This system allows no process namespace here: another Orca of this user would keep Orca from starting"
 fi
 # Orca and the accessibility bus talk over a session bus of the test's own.
