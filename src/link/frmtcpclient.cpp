@@ -145,6 +145,19 @@ void FrmTcpClient::ButtDisconnect_Click()
     ExplainError();
 }
 
+void FrmTcpClient::BringToFront()
+{
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+    for (QPushButton *button : {ButtConnectByLan, ButtConnectByInternet, ButtIpConnect, ButtDisconnect})
+        if (button->isEnabled()) {
+            button->setFocus(Qt::ShortcutFocusReason);
+            return;
+        }
+}
+
 void FrmTcpClient::ShowStatus()
 {
     m_connected = false;

@@ -43,6 +43,10 @@ public:
     // Under the buttons: what the controller was last given.
     void ShowControllerLine(const QString &line);
 
+    // In front and active, the focus on the first connect button that can
+    // be used, else on "Disconnect".
+    void BringToFront();
+
     LinkSocket *TcpClient = nullptr;
 
     QLineEdit *TbxMessageLength = nullptr;

@@ -207,6 +207,9 @@ void FrmDagoverzicht::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Enter:
         emit RowActivated(m_current);
         return;
+    case Qt::Key_Escape:
+        close();
+        return;
     default:
         QWidget::keyPressEvent(event);
         return;

@@ -91,9 +91,15 @@ FrmOrvik::FrmOrvik(Clock clock, IniFile file, const LinkEndpoints &endpoints, QW
         QStringLiteral("Opens the day's overview, Ctrl+D: every switch's day as bars over the "
                        "hours, to read at a glance, drag, copy and paste."));
     connect(ButtDagoverzicht, &QPushButton::clicked, this, &FrmOrvik::ShowOverview);
-    auto *overview = new QAction(this);
-    overview->setShortcut(Qt::CTRL | Qt::Key_D);
-    connect(overview, &QAction::triggered, this, &FrmOrvik::ShowOverview);
+    m_overviewKey = new QAction(this);
+    m_overviewKey->setShortcut(Qt::CTRL | Qt::Key_D);
+    connect(m_overviewKey, &QAction::triggered, this, &FrmOrvik::ShowOverview);
+    m_linkKey = new QAction(this);
+    m_linkKey->setShortcut(Qt::CTRL | Qt::Key_L);
+    connect(m_linkKey, &QAction::triggered, this, [this] {
+        if (m_link)
+            m_link->BringToFront();
+    });
 
     m_history = new QUndoStack(this);
     m_history->setUndoLimit(1000);
@@ -108,7 +114,7 @@ FrmOrvik::FrmOrvik(Clock clock, IniFile file, const LinkEndpoints &endpoints, QW
     connect(redo, &QAction::triggered, this, &FrmOrvik::Redo);
     // Anywhere in this window: the text boxes take the keys only while they
     // have typing of their own to undo.
-    for (QAction *action : {undo, redo, overview}) {
+    for (QAction *action : {undo, redo, m_overviewKey, m_linkKey}) {
         action->setShortcutContext(Qt::WindowShortcut);
         addAction(action);
     }
@@ -235,7 +241,7 @@ void FrmOrvik::MakeOverview()
     }
     m_overview->SetMinute(m_tijdNu);
     m_overview->ShowControllerLine(ControllerLine());
-    // Undo, redo and Ctrl+D work there as here.
+    // Undo, redo, Ctrl+D and Ctrl+L work there as here.
     m_overview->addActions(actions());
     connect(m_overview, &FrmDagoverzicht::EndDragged, this, &FrmOrvik::DragTime);
     connect(m_overview, &FrmDagoverzicht::DragFinished, this, &FrmOrvik::EndDrag);
@@ -744,6 +750,7 @@ void FrmOrvik::ShowLinkWindow()
         ShowControllerLine();
     });
     ShowControllerLine();
+    m_link->addActions({m_overviewKey, m_linkKey});
     m_link->show();
 }
 

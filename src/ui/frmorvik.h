@@ -20,6 +20,7 @@
 class ChanRow;
 class FrmDagoverzicht;
 class FrmTcpClient;
+class QAction;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
@@ -197,6 +198,9 @@ private:
     QTimer *TimerUpdate = nullptr;
     FrmTcpClient *m_link = nullptr;
     QPushButton *ButtDagoverzicht = nullptr;
+    // Ctrl+D and Ctrl+L, in each of the program's windows.
+    QAction *m_overviewKey = nullptr;
+    QAction *m_linkKey = nullptr;
     FrmDagoverzicht *m_overview = nullptr;
     QScrollArea *m_scrollArea = nullptr;
 };

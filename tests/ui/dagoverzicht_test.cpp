@@ -50,6 +50,7 @@ private slots:
     void cleanup();
 
     void madeOnlyWhenFirstAskedFor();
+    void keysReachEveryWindow();
     void barsShowInLightAndDark_data();
     void barsShowInLightAndDark();
     void followsTheSchedule();
@@ -95,6 +96,29 @@ void DagoverzichtTest::init()
     m_window->Tick();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void DagoverzichtTest::keysReachEveryWindow()
+{
+    FrmTcpClient &link = *m_window->LinkWindow();
+    // A shortcut of the active window.
+    const auto press = [](QWidget *window, int key) {
+        window->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), window);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::ControlModifier);
+    };
+    // Ctrl+L: the link window in front, on its first connect button.
+    press(m_window.get(), Qt::Key_L);
+    QTRY_COMPARE(QApplication::activeWindow(), &link);
+    QCOMPARE(QApplication::focusWidget(), link.ButtConnectByLan);
+    // Ctrl+D from there, and Ctrl+L back from the overview.
+    press(&link, Qt::Key_D);
+    QTRY_VERIFY(m_window->Overview() && m_window->Overview()->isVisible());
+    press(m_window->Overview(), Qt::Key_L);
+    QTRY_COMPARE(QApplication::activeWindow(), &link);
+    // Escape closes the overview as its close box does.
+    QTest::keyClick(m_window->Overview(), Qt::Key_Escape);
+    QVERIFY(!m_window->Overview()->isVisible());
 }
 
 void DagoverzichtTest::barsShowInLightAndDark_data()
