@@ -342,6 +342,8 @@ void FrmOrvik::Tick()
     if (m_answered && (*m_answered != m_message) != m_changedSinceAnswer) {
         m_changedSinceAnswer = !m_changedSinceAnswer;
         ShowControllerLine();
+        // A reader would not look at the line for itself.
+        Notice::Announce(ControllerLine());
     }
 }
 

@@ -418,6 +418,15 @@ void AccessibilityTest::linkSpokenAtOnce()
         QTRY_COMPARE(answered.count(), answers);
     }
     QCOMPARE(heard.Said(), QStringList{"Controller answered: OK"});
+    // The controller's line, as it comes to differ from what it answered, and back.
+    window.Row(2).OptUit->setChecked(true);
+    window.Tick();
+    QVERIFY(heard.Said().contains(QStringLiteral("Controller answered at 12:00:00. Changed since: connect to send")));
+    window.Row(2).OptAan->setChecked(true);
+    window.Tick();
+    QVERIFY(heard.Said().contains(QStringLiteral("Controller answered at 12:00:00")));
+    window.Tick();
+    QCOMPARE(heard.Said(), QStringList());
     link.ButtDisconnect_Click();
     link.ShowStatus();
     QCOMPARE(heard.Said(), QStringList{"Link Closed"});
