@@ -12,6 +12,7 @@
 #include "widgets/tint.h"
 #include "widgets/twips.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -247,13 +248,28 @@ bool ChanRow::eventFilter(QObject *watched, QEvent *event)
         return false;
     QRadioButton *const modes[] = {OptTimer, OptAan, OptUit, OptLicht};
     const auto at = std::find(std::begin(modes), std::end(modes), button) - std::begin(modes);
+    // What Qt lacks: Tab lands on the checked mode and leaves the group
+    // from there, as in any group of choices.
+    const auto reason = event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut
+        ? static_cast<QFocusEvent *>(event)->reason()
+        : Qt::OtherFocusReason;
+    const bool tabbed = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+    if (event->type() == QEvent::FocusOut) {
+        // The focus already stands where it goes; not so when it is sent on to the checked mode.
+        m_passingModes = tabbed && !m_landing
+            && std::find(std::begin(modes), std::end(modes), QApplication::focusWidget()) != std::end(modes);
+        return false;
+    }
     if (event->type() == QEvent::FocusIn) {
-        // Tab lands on the checked mode, as in any group of choices.
-        const auto reason = static_cast<QFocusEvent *>(event)->reason();
-        if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && !button->isChecked())
+        if (std::exchange(m_passingModes, false)) {
+            (reason == Qt::TabFocusReason ? static_cast<QWidget *>(CbxChanOn) : TbxUit2)->setFocus(reason);
+        } else if (tabbed && !button->isChecked()) {
+            m_landing = true;
             for (QRadioButton *mode : modes)
                 if (mode->isChecked())
                     mode->setFocus(reason);
+            m_landing = false;
+        }
         return false;
     }
     if (event->type() != QEvent::KeyPress)

@@ -138,4 +138,8 @@ private:
     int m_reactions = 0;
     TimeSpinner m_stepSpinner = TimeSpinner::Aan1;
     bool m_singleStep = false;
+    // Tab goes from one mode to another: on past the group; and Tab's focus
+    // is being sent on to the checked mode.
+    bool m_passingModes = false;
+    bool m_landing = false;
 };

@@ -370,8 +370,16 @@ void TimeBoxTest::tabLandsOnTheCheckedMode()
     QVERIFY(Row().OptAan->isChecked());
     QCOMPARE(m_window->Table()[3].ChanMode, ModeAan);
     QTest::keyClick(Row().OptAan, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), Row().TbxUit2);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), Row().OptAan);
+    // Tab leaves the group from the mode it landed on, either way in.
+    QTest::keyClick(Row().OptAan, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Row().CbxChanOn);
+    QTest::keyClick(Row().CbxChanOn, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), Row().OptAan);
+    QTest::keyClick(Row().OptAan, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Row().CbxChanOn);
 }
 
 void TimeBoxTest::refusalIsExplained()
