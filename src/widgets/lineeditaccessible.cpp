@@ -263,6 +263,12 @@ void LineEditAccessible::insertText(int offset, const QString &text)
 
 void LineEditAccessible::replaceText(int startOffset, int endOffset, const QString &text)
 {
+    // AT-SPI's "set text contents" comes as a replace of the whole text:
+    // the finished edit that setting the value is.
+    if (startOffset <= 0 && endOffset >= characterCount()) {
+        setText(QAccessible::Value, text);
+        return;
+    }
     if (edit()->isReadOnly() || Refuses(startOffset, endOffset, text))
         return;
     edit()->setSelection(startOffset, endOffset - startOffset);

@@ -313,6 +313,10 @@ void TimeBoxTest::typedThroughAccessibility()
         QCOMPARE(box->text(QAccessible::Value), QStringLiteral("18 : 01"));
         QCOMPARE(SpinnerTimes(Row()), (Times{420, 1081, 1081, 1140}));
     }
+    // AT-SPI's "set text contents" is a replace of the whole text: the same.
+    box->editableTextInterface()->replaceText(0, box->textInterface()->characterCount(), QStringLiteral("18:45"));
+    QCOMPARE(SpinnerTimes(Row()), (Times{420, 1125, 1125, 1140}));
+    QCOMPARE(box->text(QAccessible::Value), QStringLiteral("18 : 45"));
 }
 
 void TimeBoxTest::wheelOverABoxTurnsItsSpinner()
