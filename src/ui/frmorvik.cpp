@@ -296,7 +296,9 @@ void FrmOrvik::FocusRow(int i)
         showNormal();
     raise();
     activateWindow();
+    // Its time selected, as Tab would leave it: what is typed replaces it.
     Row(i).TbxAan1->setFocus(Qt::OtherFocusReason);
+    Row(i).TbxAan1->selectAll();
     if (m_scrollArea)
         m_scrollArea->ensureWidgetVisible(Row(i).TbxAan1);
 }

@@ -405,6 +405,10 @@ void DagoverzichtTest::enterGoesToTheRow()
     Key(&Day(6), Qt::Key_Return);
     QTRY_COMPARE(QApplication::activeWindow(), m_window.get());
     QCOMPARE(QApplication::focusWidget(), Row(6).TbxAan1);
+    // Its time selected, so that what is typed replaces it.
+    QTest::keyClicks(Row(6).TbxAan1, QStringLiteral("0915"));
+    QTest::keyClick(Row(6).TbxAan1, Qt::Key_Return);
+    QCOMPARE(m_window->Table()[6].Aan1, 555);
 
     Overview();
     QTest::mouseDClick(&Day(9), Qt::LeftButton, Qt::NoModifier, QPoint(8, Day(9).height() / 2));
