@@ -36,10 +36,7 @@ public:
     Chan &operator[](int i);
     const Chan &operator[](int i) const;
 
-    // The channel's label as the schedule window shows it, "  I   1" to "IV   4".
-std::string ChanLabel(int i);
-
-// Whether minute t lies in one of channel i's two windows.
+    // Whether minute t lies in one of channel i's two windows.
     bool ChanOnAt(int i, std::int16_t t) const;
 
 private:

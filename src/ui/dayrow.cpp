@@ -231,18 +231,6 @@ void DayRow::mouseDoubleClickEvent(QMouseEvent *event)
         emit Activated();
 }
 
-void DayRow::focusInEvent(QFocusEvent *event)
-{
-    update();
-    QWidget::focusInEvent(event);
-}
-
-void DayRow::focusOutEvent(QFocusEvent *event)
-{
-    update();
-    QWidget::focusOutEvent(event);
-}
-
 void DayRow::hideEvent(QHideEvent *event)
 {
     // No release comes to a hidden row.

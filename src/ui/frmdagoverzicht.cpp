@@ -240,9 +240,3 @@ void FrmDagoverzicht::paintEvent(QPaintEvent *)
             QRectF(x - width / 2, bar.top() - metrics.height() - 1, width, metrics.height()), Qt::AlignCenter, text);
     }
 }
-
-void FrmDagoverzicht::resizeEvent(QResizeEvent *event)
-{
-    update();
-    QWidget::resizeEvent(event);
-}

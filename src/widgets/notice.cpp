@@ -18,7 +18,8 @@ void Notice::Announce(const QString &message)
     QWidget *window = QApplication::activeWindow();
     if (!window)
         return;
-    auto *notice = window->findChild<Notice *>();
+    // The window's own: a window's children hold the other windows' notices.
+    auto *notice = window->findChild<Notice *>(QString(), Qt::FindDirectChildrenOnly);
     if (!notice)
         notice = new Notice(window);
     notice->hide();

@@ -74,9 +74,11 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        // A reader speaks a notice of the active window only.
         if (event->type() == QEvent::Show)
             if (auto *notice = qobject_cast<Notice *>(watched))
-                m_said << notice->accessibleName();
+                m_said << (notice->window() == QApplication::activeWindow() ? QString() : QStringLiteral("elsewhere: "))
+                        + notice->accessibleName();
         return false;
     }
 
@@ -427,6 +429,13 @@ void AccessibilityTest::linkSpokenAtOnce()
     QVERIFY(heard.Said().contains(QStringLiteral("Controller answered at 12:00:00")));
     window.Tick();
     QCOMPARE(heard.Said(), QStringList());
+    // Told in whichever window is active: here the schedule window, whose
+    // children hold the link window's notice.
+    window.activateWindow();
+    QVERIFY(QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; }));
+    window.Row(2).OptUit->setChecked(true);
+    window.Tick();
+    QVERIFY(heard.Said().contains(QStringLiteral("Controller answered at 12:00:00. Changed since: connect to send")));
     link.ButtDisconnect_Click();
     link.ShowStatus();
     QCOMPARE(heard.Said(), QStringList{"Link Closed"});
