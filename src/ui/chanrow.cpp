@@ -213,8 +213,9 @@ QString ChanRow::Changes(const RowState &before, const RowState &after) const
     QStringList changes;
     for (TimeSpinner spinner : {TimeSpinner::Aan1, TimeSpinner::Uit1, TimeSpinner::Aan2, TimeSpinner::Uit2})
         if (const std::int16_t time = TimeField(after.Fields, spinner); time != TimeField(before.Fields, spinner))
+            // Said as the overview and the refusals say a time.
             changes << QLatin1String(TimeWhat[static_cast<int>(spinner)]) + QLatin1Char(' ')
-                    + QString::fromStdString(TijdvandeDag(time));
+                    + QString::fromStdString(HourMinute(time));
     if (after.Fields.ChanMode != before.Fields.ChanMode)
         changes << QStringLiteral("mode ")
                 + (after.Fields.ChanMode >= ModeTimer && after.Fields.ChanMode <= ModeLicht

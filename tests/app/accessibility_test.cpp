@@ -368,9 +368,9 @@ void AccessibilityTest::spokenAtOnce()
     on1->selectAll();
     QTest::keyClicks(on1, QStringLiteral("18:30"));
     QTest::keyClick(on1, Qt::Key_Return);
-    QCOMPARE(heard.Said(), QStringList{"I 1 first on-time 18 : 30, first off-time 18 : 30, second on-time 18 : 30"});
+    QCOMPARE(heard.Said(), QStringList{"I 1 first on-time 18:30, first off-time 18:30, second on-time 18:30"});
     QTest::keyClick(on1, Qt::Key_Up);
-    QCOMPARE(heard.Said(), QStringList{"I 1 first on-time 18 : 31, first off-time 18 : 31, second on-time 18 : 31"});
+    QCOMPARE(heard.Said(), QStringList{"I 1 first on-time 18:31, first off-time 18:31, second on-time 18:31"});
     on1->selectAll();
     QTest::keyClicks(on1, QStringLiteral("25:00"));
     QTest::keyClick(on1, Qt::Key_Return);
@@ -378,11 +378,9 @@ void AccessibilityTest::spokenAtOnce()
     QCOMPARE(QAccessible::queryAccessibleInterface(on1)->text(QAccessible::Description),
         QStringLiteral("25:00 is not a time; 18:31 kept"));
     m_window->Undo();
-    QCOMPARE(
-        heard.Said(), QStringList{"Undone: I 1 first on-time 18 : 30, first off-time 18 : 30, second on-time 18 : 30"});
+    QCOMPARE(heard.Said(), QStringList{"Undone: I 1 first on-time 18:30, first off-time 18:30, second on-time 18:30"});
     m_window->Redo();
-    QCOMPARE(
-        heard.Said(), QStringList{"Redone: I 1 first on-time 18 : 31, first off-time 18 : 31, second on-time 18 : 31"});
+    QCOMPARE(heard.Said(), QStringList{"Redone: I 1 first on-time 18:31, first off-time 18:31, second on-time 18:31"});
     // What a reader tells itself is not said again: a mode chosen, a description.
     m_window->Row(2).OptUit->click();
     m_window->Row(2).TbxName->setText(QStringLiteral("Vier"));

@@ -102,14 +102,14 @@ say key shift+Tab -- "I 1 first on-time" "'07 : 00'"
 say key KP_Enter -- "I 1 first on-time" "07 : 00"
 # A typed time that pushes: the neighbours it moved.
 say key ctrl+a type 18:30 -- 
-say key Return -- "I 1 first on-time 18 : 30, first off-time 18 : 30, second on-time 18 : 30"
+say key Return -- "I 1 first on-time 18:30, first off-time 18:30, second on-time 18:30"
 # A step: the new time.
-say key Up -- "I 1 first on-time 18 : 31"
+say key Up -- "I 1 first on-time 18:31"
 # A refused time: why.
 say key ctrl+a type 25:00 --
 say key Return -- "25:00 is not a time; 18:31 kept"
 # Undo: what it put back.
-say key ctrl+z -- "Undone: I 1 first on-time 18 : 30, first off-time 18 : 30, second on-time 18 : 30"
+say key ctrl+z -- "Undone: I 1 first on-time 18:30, first off-time 18:30, second on-time 18:30"
 # The mode group: the row's group and the place in it.
 say key Tab Tab Tab Tab -- "I 1 mode timer, 1 of 4"
 
