@@ -86,6 +86,25 @@ private:
     QStringList m_said;
 };
 
+// A loaded window over the starter records in dir that dials port, shown,
+// its link window active; null where the link window did not become so.
+std::unique_ptr<FrmOrvik> LinkWindowActive(const QTemporaryDir &dir, int port)
+{
+    if (!IniFixture::Write(dir.path(), IniFixture::Text()))
+        return nullptr;
+    auto window = std::make_unique<FrmOrvik>(
+        [] {
+            return ClockTime{12, 0, 0};
+        },
+        IniFile(dir.path()), LoopbackEndpoints(port));
+    if (!window->Load().isEmpty())
+        return nullptr;
+    window->show();
+    FrmTcpClient *link = window->LinkWindow();
+    link->activateWindow();
+    return QTest::qWaitFor([link] { return QApplication::activeWindow() == link; }) ? std::move(window) : nullptr;
+}
+
 } // namespace
 
 class AccessibilityTest : public QObject
@@ -392,13 +411,10 @@ void AccessibilityTest::linkSpokenAtOnce()
 {
     FakeController controller;
     QTemporaryDir dir;
-    QVERIFY(IniFixture::Write(dir.path(), IniFixture::Text()));
-    FrmOrvik window([] { return ClockTime{12, 0, 0}; }, IniFile(dir.path()), LoopbackEndpoints(controller.Port()));
-    QVERIFY(window.Load().isEmpty());
-    window.show();
+    const auto shown = LinkWindowActive(dir, controller.Port());
+    QVERIFY(shown);
+    FrmOrvik &window = *shown;
     FrmTcpClient &link = *window.LinkWindow();
-    link.activateWindow();
-    QVERIFY(QTest::qWaitFor([&link] { return QApplication::activeWindow() == &link; }));
     Heard heard;
     // Before a connect, the polls' states are not told.
     link.ShowStatus();
@@ -442,13 +458,9 @@ void AccessibilityTest::linkSpokenAtOnce()
 void AccessibilityTest::linkErrorSpokenWithItsReason()
 {
     QTemporaryDir dir;
-    QVERIFY(IniFixture::Write(dir.path(), IniFixture::Text()));
-    FrmOrvik window([] { return ClockTime{12, 0, 0}; }, IniFile(dir.path()), LoopbackEndpoints(ClosedPort()));
-    QVERIFY(window.Load().isEmpty());
-    window.show();
-    FrmTcpClient &link = *window.LinkWindow();
-    link.activateWindow();
-    QVERIFY(QTest::qWaitFor([&link] { return QApplication::activeWindow() == &link; }));
+    const auto window = LinkWindowActive(dir, ClosedPort());
+    QVERIFY(window);
+    FrmTcpClient &link = *window->LinkWindow();
     Heard heard;
     QTest::mouseClick(link.ButtConnectByLan, Qt::LeftButton);
     QTRY_COMPARE((link.ShowStatus(), link.TbxClientState->text()), QStringLiteral("Error"));
