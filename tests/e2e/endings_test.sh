@@ -113,6 +113,19 @@ grep -q "^timers: Error 75, Path/File access error writing " "$work/display-lost
 echo "ok: a failed save at a lost display is reported, status 1"
 start_desktop
 
+# second_start FOLDER THAT: starts the program again in $work/FOLDER while
+# $first runs, waits for its end with status 0, and for its line saying that
+# it brought the first, which keeps THAT, to the front.
+second_start() {
+    (cd "$work/$1" && exec "$program") >"$work/second.log" 2>&1 &
+    pid=$!
+    pids+=($pid)
+    ended
+    [ "$status" -eq 0 ] || fail "the second start in $1 ended with status $status"
+    grep -q "^timers: Timers is already running in $2 (process $first, .*); its windows are brought to the front.$" \
+        "$work/second.log" || fail "the second start in $1 did not say that it brought the first to the front"
+}
+
 # A second start on the same folder brings the first to the front, from
 # behind another window and minimised, and ends with status 0.
 start twice; shown; edit_first_description "$pid"
@@ -120,13 +133,7 @@ first=$pid
 schedule=$(window_of Timers "$first")
 xdotool windowminimize --sync "$schedule"
 xdotool windowactivate --sync "$(window_of TCP-Client "$first")"
-(cd "$work/twice" && exec "$program") >"$work/second.log" 2>&1 &
-pid=$!
-pids+=($pid)
-ended
-[ "$status" -eq 0 ] || fail "the second start ended with status $status"
-grep -q "^timers: Timers is already running in $work/twice (process $first, .*); its windows are brought to the front.$" \
-    "$work/second.log" || fail "the second start did not say that it brought the first to the front"
+second_start twice "$work/twice"
 wait_for 10 sh -c "[ \"\$(xdotool getactivewindow)\" = $schedule ]" || fail "the first program's window was not brought to the front"
 kill -0 "$first" || fail "the first program ended with the second"
 [ "$(cat "$work/twice/Timers.Ini")" = "$(cat "$ini")" ] || fail "the second start changed the file"
@@ -141,13 +148,7 @@ start hardlinked; shown
 first=$pid
 mkdir "$work/hardlinked-b"
 ln "$work/hardlinked/Timers.Ini" "$work/hardlinked-b/Timers.Ini"
-(cd "$work/hardlinked-b" && exec "$program") >"$work/second.log" 2>&1 &
-pid=$!
-pids+=($pid)
-ended
-[ "$status" -eq 0 ] || fail "the second start on a hard link ended with status $status"
-grep -q "^timers: Timers is already running in $work/hardlinked-b/Timers.Ini (process $first, .*); its windows are brought to the front.$" \
-    "$work/second.log" || fail "the second start on a hard link did not find the first"
+second_start hardlinked-b "$work/hardlinked-b/Timers.Ini"
 echo "ok: a second start on a hard-linked file brings the first to the front"
 pid=$first
 wmctrl -i -c "$(window_of Timers "$pid")"
