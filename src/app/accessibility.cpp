@@ -2,15 +2,18 @@
 #include "app/accessibility.h"
 
 #include "link/frmtcpclient.h"
+#include "ui/chanrow.h"
 #include "ui/dayrow.h"
 #include "ui/frmdagoverzicht.h"
 #include "ui/frmorvik.h"
+#include "ui/nowboxaccessible.h"
 #include "ui/spinner.h"
 #include "ui/spinneraccessible.h"
 #include "widgets/lineeditaccessible.h"
 #include "widgets/notice.h"
 
 #include <QAccessibleWidget>
+#include <QCheckBox>
 #include <QLineEdit>
 
 namespace {
@@ -29,6 +32,8 @@ QAccessibleInterface *OurInterface(const QString &, QObject *object)
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
     if (auto *notice = qobject_cast<Notice *>(object))
         return new QAccessibleWidget(notice, QAccessible::Notification);
+    if (auto *box = qobject_cast<QCheckBox *>(object); box && qobject_cast<ChanRow *>(box->parent()))
+        return new NowBoxAccessible(box);
     // A row of the overview reads as its day in words, one of a list.
     if (auto *row = qobject_cast<DayRow *>(object))
         return new QAccessibleWidget(row, QAccessible::ListItem);

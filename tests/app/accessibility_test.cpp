@@ -18,6 +18,7 @@
 #include <QAbstractSlider>
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -308,6 +309,16 @@ void AccessibilityTest::readOnlyBoxesTakeNoText()
     QAccessibleInterface *description = QAccessible::queryAccessibleInterface(Box(QStringLiteral("description")));
     QVERIFY(description->state().editable);
     QCOMPARE(description->text(QAccessible::Value), QStringLiteral("Drie"));
+
+    // "Nu Aan" shows the schedule: read, not set.
+    QCheckBox *now = m_window->Row(1).CbxChanOn;
+    QAccessibleInterface *nowBox = QAccessible::queryAccessibleInterface(now);
+    QCOMPARE(nowBox->role(), QAccessible::CheckBox);
+    QVERIFY(nowBox->state().readOnly && nowBox->state().checkable);
+    QCOMPARE(nowBox->state().checked, now->isChecked());
+    now->setChecked(!now->isChecked());
+    QCOMPARE(nowBox->state().checked, now->isChecked());
+    QVERIFY(!nowBox->actionInterface() || nowBox->actionInterface()->actionNames().isEmpty());
 }
 
 void AccessibilityTest::hugeInsertIsRefusedCheaply()
