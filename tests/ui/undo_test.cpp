@@ -7,9 +7,9 @@
 #include "ui/timebox.h"
 
 #include "support/inifixture.h"
+#include "support/loopback.h"
 #include "support/rowtimes.h"
 #include "support/shownwindow.h"
-#include "support/loopback.h"
 
 #include <QApplication>
 #include <QRadioButton>
@@ -150,6 +150,22 @@ void UndoTest::runOfUpKeysIsOneStep()
     QCOMPARE(m_window->History()->count(), 1);
     Key(Qt::Key_Z, Qt::ControlModifier);
     CheckRow(2, Times2);
+    // Redone, the run comes back whole, to its tenth step.
+    m_window->Redo();
+    CheckRow(2, {390, 460, 1020, 1410});
+    m_window->Undo();
+    // Up and back down again within the run is no step.
+    Key(Qt::Key_Up);
+    Key(Qt::Key_Down);
+    CheckRow(2, Times2);
+    QCOMPARE(m_window->History()->index(), 0);
+    // Another spinner's run is a step of its own, whatever its row.
+    Key(Qt::Key_Up);
+    QTest::mouseClick(Row(1).TbxAan2, Qt::LeftButton);
+    Key(Qt::Key_Up);
+    QCOMPARE(m_window->History()->index(), 2);
+    m_window->Undo();
+    m_window->Undo();
     // A Page step is a step of its own.
     Key(Qt::Key_Up);
     Key(Qt::Key_PageUp);
