@@ -127,6 +127,17 @@ int ReadAll(int fd, std::size_t expected, std::size_t limit, std::string &bytes)
     return 0;
 }
 
+QByteArray FolderOf(const QByteArray &name)
+{
+    const qsizetype slash = name.lastIndexOf('/');
+    return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : name.left(slash);
+}
+
+QByteArray Child(const QByteArray &folder, const QByteArray &name)
+{
+    return folder == "/" ? '/' + name : folder + '/' + name;
+}
+
 // Where a name leads: the folder it ends in, as a handle, and the last name
 // in it, reached component by component so that every symbolic link on the
 // way is checked before it is followed. A link is followed only where the
@@ -144,7 +155,7 @@ struct Place
     int error = 0;
     QString why;
 
-    QByteArray Path() const { return folderName == "/" ? '/' + name : folderName + '/' + name; }
+    QByteArray Path() const { return Child(folderName, name); }
 };
 
 // The kernel's bound on the links one name may go through.
@@ -162,26 +173,11 @@ QByteArray ReadLink(int link, const struct stat &info)
     return text;
 }
 
-QByteArray FolderOf(const QByteArray &name)
-{
-    const qsizetype slash = name.lastIndexOf('/');
-    return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : name.left(slash);
-}
-
-QByteArray Child(const QByteArray &folder, const QByteArray &name)
-{
-    return folder == "/" ? '/' + name : folder + '/' + name;
-}
-
+// The folder above, by the path's own words: each is a real folder, no link.
 QByteArray Parent(const QByteArray &folder)
 {
-    if (folder == "/")
-        return folder;
-    const qsizetype slash = folder.lastIndexOf('/');
-    const QByteArray last = folder.mid(slash + 1);
-    if (last == "." || last == "..")
-        return folder + "/..";
-    return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : folder.left(slash);
+    const QByteArray last = folder.mid(folder.lastIndexOf('/') + 1);
+    return folder == "/" ? folder : last == "." || last == ".." ? folder + "/.." : FolderOf(folder);
 }
 
 Place Resolve(const QByteArray &name)

@@ -366,9 +366,9 @@ void FrmOrvik::FitInto(const QSize &available)
 
 bool FrmOrvik::PlaceLinkWindow(const QRect &screen, QRect &schedule, int bottomBar, QRect &link)
 {
-    // Within the screen, its left edge first where it is the wider.
+    // at, moved so that size from it stands within low..high; at low where it cannot.
     const auto within
-        = [&screen](int at, int low, int high, int size) { return std::max(low, std::min(at, high - size + 1)); };
+        = [](int at, int low, int high, int size) { return std::max(low, std::min(at, high - size + 1)); };
     const int top = within(schedule.top(), screen.top(), screen.bottom(), link.height());
     if (schedule.right() + link.width() <= screen.right()) {
         link.moveTopLeft(QPoint(schedule.right() + 1, top));
