@@ -36,6 +36,7 @@ private slots:
     void longDescriptionIsSavedWhole();
     void descriptionsStopAtTheirBound();
     void hugePasteIsRefusedCheaply();
+    void pasteThatJustFitsIsTaken();
     void recordsPastTheSixteenthAreToldInTheWindow();
     void unreadableFile();
     void leftoverTemporaryFileIsIgnored();
@@ -327,6 +328,25 @@ void FrmOrvikBadFilesTest::hugePasteIsRefusedCheaply()
     QApplication::clipboard()->setText(QStringLiteral(", front"));
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(box->text(), QStringLiteral("Porch lamp, front"));
+}
+
+void FrmOrvikBadFilesTest::pasteThatJustFitsIsTaken()
+{
+    // Room for three characters more, the descriptions' bound after them.
+    QTemporaryDir dir;
+    QVERIFY(IniFixture::Write(dir.path(),
+        IniFixture::Text({{3, "\"" + QByteArray(IniFile::MaxDescriptions - 15 * 12 - 3, 'd') + "\",0,0,0,0,1,0,0"}})));
+    FrmOrvik window([] { return ClockTime{}; }, IniFile(dir.path()), LoopbackEndpoints());
+    QVERIFY(window.Load().isEmpty());
+    QLineEdit *box = window.Row(7).TbxName;
+    box->setFocus();
+    box->end(false);
+    QApplication::clipboard()->setText(QStringLiteral("abcd"));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->text(), QStringLiteral("Omschrijving"));
+    QApplication::clipboard()->setText(QStringLiteral("abc"));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->text(), QStringLiteral("Omschrijvingabc"));
 }
 
 void FrmOrvikBadFilesTest::recordsPastTheSixteenthAreToldInTheWindow()
