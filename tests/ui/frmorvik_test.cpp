@@ -340,6 +340,10 @@ void FrmOrvikTest::linkWindowPlace_data()
     QTest::newRow("centred, no room either side: both move")
         << QRect(0, 0, 1920, 1080) << QRect(542, 355, 840, 705) << QRect(208, 355, 840, 705) << 0
         << QRect(1048, 355, 663, 110) << false;
+    QTest::newRow("just room to its right")
+        << QRect(0, 0, 1920, 1080) << QRect(417, 355, 840, 705) << QRect() << 0 << QRect(1257, 355, 663, 110) << false;
+    QTest::newRow("just room to its left")
+        << QRect(0, 0, 1920, 1080) << QRect(663, 355, 840, 705) << QRect() << 0 << QRect(0, 355, 663, 110) << false;
     QTest::newRow("room to its left only")
         << QRect(0, 0, 1920, 1080) << QRect(1000, 355, 840, 705) << QRect() << 0 << QRect(337, 355, 663, 110) << false;
     QTest::newRow("beside, kept within the screen's height")
