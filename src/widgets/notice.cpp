@@ -18,11 +18,16 @@ void Notice::Announce(const QString &message)
     QWidget *window = QApplication::activeWindow();
     if (!window)
         return;
-    // The window's own: a window's children hold the other windows' notices.
-    auto *notice = window->findChild<Notice *>(QString(), Qt::FindDirectChildrenOnly);
-    if (!notice)
-        notice = new Notice(window);
-    notice->hide();
+    // A notice of its own for each message: a reader reads a notice's name
+    // once it has seen it show, and a second message given to the same
+    // notice meanwhile, a link's state and the controller's answer at once,
+    // would take the first one's place. The two before stay for a reader
+    // still at them. The window's own only: a window's children hold the
+    // other windows' notices.
+    const QList<Notice *> shown = window->findChildren<Notice *>(QString(), Qt::FindDirectChildrenOnly);
+    for (qsizetype i = 0; i + Kept < shown.size(); ++i)
+        delete shown[i];
+    auto *notice = new Notice(window);
     notice->setAccessibleName(message);
     notice->show();
 }

@@ -4,7 +4,7 @@
 #include <QWidget>
 
 // What a screen reader is told at once, wherever the focus is: a window's
-// notification, which has no size on screen, shown anew with each message.
+// notification, which has no size on screen, one for each message.
 // Orca speaks a notification as it shows; Qt 6.4 has no announcement of its
 // own, and sends a new name or description without its text.
 class Notice : public QWidget
@@ -17,4 +17,7 @@ public:
 
 private:
     explicit Notice(QWidget *window);
+
+    // How many of a window's earlier notices stay.
+    static constexpr qsizetype Kept = 2;
 };

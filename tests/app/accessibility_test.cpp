@@ -128,6 +128,7 @@ private slots:
     void spokenAtOnce();
     void linkSpokenAtOnce();
     void linkErrorSpokenWithItsReason();
+    void noticesInARowKeepTheirWords();
 
 private:
     QLineEdit *Box(const QString &which) const;
@@ -464,6 +465,23 @@ void AccessibilityTest::linkSpokenAtOnce()
     link.ButtDisconnect_Click();
     link.ShowStatus();
     QCOMPARE(heard.Said(), QStringList{"Link Closed"});
+}
+
+void AccessibilityTest::noticesInARowKeepTheirWords()
+{
+    // A link's state and the controller's answer come at once: a reader
+    // that reads the first after the second came must still find its words.
+    m_window->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitFor([this] { return QApplication::activeWindow() == m_window.get(); }));
+    QStringList said;
+    for (const QString &message : {QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three"),
+             QStringLiteral("Link Connected"), QStringLiteral("Controller answered: OK")})
+        Notice::Announce(message);
+    for (const Notice *notice : m_window->findChildren<Notice *>(QString(), Qt::FindDirectChildrenOnly))
+        said << notice->accessibleName();
+    // The latest and the two before; older ones go.
+    QCOMPARE(said, (QStringList{"three", "Link Connected", "Controller answered: OK"}));
 }
 
 void AccessibilityTest::linkErrorSpokenWithItsReason()
