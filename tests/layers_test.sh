@@ -14,7 +14,7 @@ declare -A below=(
     [schedule]="schedule"
     [settings]="settings schedule"
     [widgets]="widgets"
-    [link]="link widgets schedule"
+    [link]="link widgets settings schedule"
     [ui]="ui link widgets settings schedule"
     [app]="app ui link widgets settings schedule"
 )
@@ -28,7 +28,8 @@ for layer in "${!below[@]}"; do
 done
 
 # Plain C++: the model and the codecs.
-for file in "$src"/schedule/* "$src"/settings/settings* "$src"/link/schedulemessage.* "$src"/link/answertext.*; do
+for file in "$src"/schedule/* "$src"/settings/settings* "$src"/link/schedulemessage.* "$src"/link/answertext.* \
+    "$src"/link/controller* "$src"/link/autosend.*; do
     case $file in *.h | *.cpp) ;; *) continue ;; esac
     ! grep -H '^#include <Q' "$file" || fail "$file includes Qt"
 done

@@ -9,6 +9,7 @@
 #include "app/signalwatcher.h"
 #include "link/frmtcpclient.h"
 #include "settings/inifile.h"
+#include "settings/statefile.h"
 #include "ui/frmorvik.h"
 
 #include <QApplication>
@@ -82,7 +83,7 @@ int RunProgram(Clock clock, const QString &folder, const LinkEndpoints &endpoint
     // program once the load is done.
     SignalWatcher watcher;
     // Start-up in its order: the rows, the file, the tick, the link window.
-    FrmOrvik window(std::move(clock), file, endpoints);
+    FrmOrvik window(std::move(clock), file, endpoints, StateFile::ForFolder(folder));
     const Endings endings(window, watcher, report);
     const QString failure = window.Load();
     watcher.Start();

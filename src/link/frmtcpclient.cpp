@@ -10,19 +10,26 @@
 #include "widgets/windowfont.h"
 #include "widgets/wrappingbutton.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 
+#include <cstdio>
+#include <utility>
+
 namespace {
 
 // The window's outer size leaves no room for a title bar over the error
 // row (it ends at 1245), so that width is the client area's; below that row
-// stands the controller's line, and a margin of 120 under it.
+// stand the controller's line and the check box, and a margin of 120 under them.
 constexpr int ClientWidth = 9945;
 constexpr int ControllerTop = 1320;
-constexpr int ClientHeight = ControllerTop + 255 + 120;
+constexpr int AutomaticTop = ControllerTop + 255 + 60;
+constexpr int ClientHeight = AutomaticTop + 255 + 120;
+// How long the end waits for the controller's answer.
+constexpr int EndingWait = 3000;
 
 // A huge answer is cut for showing; its length is shown whole.
 constexpr std::size_t MaxShown = 4096;
@@ -41,10 +48,24 @@ QString StateText(int code)
 
 } // namespace
 
-FrmTcpClient::FrmTcpClient(const LinkEndpoints &endpoints, QWidget *parent)
+FrmTcpClient::FrmTcpClient(const LinkEndpoints &endpoints, StateFile stateFile, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_endpoints(endpoints)
+    , m_stateFile(std::move(stateFile))
 {
+    // A state that cannot be read is forgotten: the controller has not answered yet.
+    QString why;
+    if (const auto text = m_stateFile.Read(why)) {
+        std::string damage;
+        if (const auto remembered = ReadControllerState(*text, damage))
+            m_record.State() = *remembered;
+        else
+            why = QString::fromStdString(damage);
+    }
+    if (!why.isEmpty())
+        std::fprintf(stderr, "timers: %s: %s; what the controller last answered is forgotten.\n",
+            qPrintable(m_stateFile.Path()), qPrintable(why));
+
     setFont(ArialFont(8.25));
     setWindowTitle(QStringLiteral("TCP-Client"));
     setFixedSize(Twips(ClientWidth), Twips(ClientHeight));
@@ -83,9 +104,11 @@ FrmTcpClient::FrmTcpClient(const LinkEndpoints &endpoints, QWidget *parent)
         QStringLiteral("Does what Connect by Internet does. ")
             + dials(QStringLiteral("on the Internet"), endpoints.InternetHost));
     Explain(ButtDisconnect, QStringLiteral("Closes the link to the controller and empties the Error box."));
-    connect(ButtConnectByLan, &QPushButton::clicked, this, &FrmTcpClient::ConnectByLan);
-    connect(ButtConnectByInternet, &QPushButton::clicked, this, &FrmTcpClient::ConnectByInternet);
-    connect(ButtIpConnect, &QPushButton::clicked, this, &FrmTcpClient::ConnectByInternet);
+    for (QPushButton *button : {ButtConnectByLan, ButtConnectByInternet, ButtIpConnect})
+        connect(button, &QPushButton::clicked, this, [this, button] {
+            ChooseWay(button != ButtConnectByLan);
+            button == ButtConnectByLan ? ConnectByLan() : ConnectByInternet();
+        });
     connect(ButtDisconnect, &QPushButton::clicked, this, &FrmTcpClient::ButtDisconnect_Click);
 
     // "State" ends where its box of the design ended, and reaches left up to the buttons.
@@ -105,9 +128,20 @@ FrmTcpClient::FrmTcpClient(const LinkEndpoints &endpoints, QWidget *parent)
 
     LblController = new QLabel(this);
     LblController->setGeometry(TwipsRect(120, ControllerTop, ClientWidth - 240, 255));
-    Explain(LblController,
-        QStringLiteral("When the controller last answered a schedule, and whether the schedule "
-                       "has changed since: the controller holds the one it answered."));
+    Explain(LblController, QString::fromLatin1(ControllerRecord::Help));
+    CbxSendAutomatically = new QCheckBox(QStringLiteral("Send changes automatically"), this);
+    CbxSendAutomatically->setGeometry(TwipsRect(120, AutomaticTop, ClientWidth - 240, 255));
+    CbxSendAutomatically->setChecked(m_record.State().SendAutomatically);
+    Explain(CbxSendAutomatically,
+        QStringLiteral("When checked, a schedule the controller has not answered goes to it by itself, 5 seconds "
+                       "after the last change, by the connect button last used; a failed try is tried again "
+                       "1, 2, 5 and 10 minutes later and then every 15 minutes, and the program's end sends the "
+                       "last changes."));
+    connect(CbxSendAutomatically, &QCheckBox::toggled, this, [this](bool on) {
+        m_record.State().SendAutomatically = on;
+        m_autoSend.Changed();
+        RememberState();
+    });
 
     Timer_ShowStatus = new QTimer(this);
     Timer_ShowStatus->setInterval(800);
@@ -128,6 +162,7 @@ bool FrmTcpClient::Connected() const
 void FrmTcpClient::SendData(std::string_view text)
 {
     TcpClient->SendData(text);
+    m_record.Sent(text);
 }
 
 void FrmTcpClient::ButtDisconnect_Click()
@@ -143,6 +178,7 @@ void FrmTcpClient::ButtDisconnect_Click()
     TbxError->clear();
     TbxMessage->clear();
     ExplainError();
+    m_record.LinkEnded();
 }
 
 void FrmTcpClient::BringToFront()
@@ -183,6 +219,7 @@ void FrmTcpClient::ShowStatus()
 void FrmTcpClient::Unload()
 {
     m_unloading = true;
+    m_ending = nullptr;
     Timer_ShowStatus->stop();
     TimerDisconnect->stop();
     m_connected = false;
@@ -190,10 +227,120 @@ void FrmTcpClient::Unload()
     close();
 }
 
-void FrmTcpClient::ShowControllerLine(const QString &line)
+void FrmTcpClient::Offer(const std::string &message, bool busy, const ClockTime &now)
 {
-    if (line != LblController->text())
-        LblController->setText(line);
+    m_now = now;
+    if (message != m_offered) {
+        m_offered = message;
+        m_autoSend.Changed();
+    }
+    if (!LinkStands())
+        m_record.LinkEnded();
+    if (CbxSendAutomatically->isChecked() && !m_ending)
+        switch (m_autoSend.Second(m_record.Unanswered(message), LinkStands(), busy)) {
+        case AutoSend::Then::Connect:
+            ConnectAsLastUsed();
+            break;
+        case AutoSend::Then::Failed:
+            Notice::Announce(
+                QStringLiteral("The changes were not sent; trying again in %1 minutes").arg(m_autoSend.Wait() / 60));
+            break;
+        case AutoSend::Then::Wait:
+            break;
+        }
+    ShowControllerLine(true);
+}
+
+QString FrmTcpClient::ControllerLine() const
+{
+    return QString::fromStdString(m_record.Line(m_offered, m_now));
+}
+
+const ControllerRecord &FrmTcpClient::Record() const
+{
+    return m_record;
+}
+
+void FrmTcpClient::ShowControllerLine(bool tell)
+{
+    const QString line = ControllerLine();
+    if (line == LblController->text())
+        return;
+    LblController->setText(line);
+    // A reader would not look at the line for itself.
+    if (tell)
+        Notice::Announce(line);
+    emit ControllerLineChanged(line);
+}
+
+bool FrmTcpClient::HoldEndForSend(const std::string &message, std::function<void()> done)
+{
+    if (!m_record.Unanswered(message))
+        return false;
+    if (!CbxSendAutomatically->isChecked()) {
+        if (m_record.State().Answered)
+            std::fprintf(stderr,
+                "timers: the controller has not been sent the last changes; the next connect "
+                "sends them.\n");
+        return false;
+    }
+    m_lastMessage = message;
+    m_ending = std::move(done);
+    hide();
+    if (!LinkStands())
+        ConnectAsLastUsed();
+    // Sent as soon as the link stands, not at the next tick; the tick goes on sending too.
+    auto *poll = new QTimer(this);
+    connect(poll, &QTimer::timeout, this, [this, poll] {
+        if (!m_ending) {
+            poll->deleteLater();
+            return;
+        }
+        ShowStatus();
+        if (TcpClient->State() == LinkSocket::StateError)
+            EndUnanswered(TbxError->text());
+        else if (Connected() && !std::exchange(m_endSent, true))
+            SendData(m_lastMessage);
+    });
+    poll->start(50);
+    QTimer::singleShot(EndingWait, this, [this] { EndUnanswered(QStringLiteral("no answer in 3 s")); });
+    return true;
+}
+
+void FrmTcpClient::EndUnanswered(const QString &why)
+{
+    if (!m_ending)
+        return;
+    std::fprintf(stderr, "timers: the last changes could not be sent to the controller (%s).\n", qPrintable(why));
+    std::exchange(m_ending, {})();
+}
+
+bool FrmTcpClient::LinkStands() const
+{
+    const int state = TcpClient->State();
+    return state != LinkSocket::StateClosed && state != LinkSocket::StateError;
+}
+
+void FrmTcpClient::ConnectAsLastUsed()
+{
+    // As Disconnect and a connect button would, so that a failed link's error does not refuse it.
+    if (TcpClient->State() == LinkSocket::StateError)
+        ButtDisconnect_Click();
+    m_record.State().ByInternet ? ConnectByInternet() : ConnectByLan();
+}
+
+void FrmTcpClient::ChooseWay(bool byInternet)
+{
+    if (std::exchange(m_record.State().ByInternet, byInternet) != byInternet)
+        RememberState();
+}
+
+void FrmTcpClient::RememberState()
+{
+    if (const auto why = m_stateFile.Write(WriteControllerState(m_record.State(), m_stateFile.Folder().toStdString()));
+        why && !std::exchange(m_stateFailed, true))
+        std::fprintf(stderr, "timers: %s could not be written (%s); what the controller answered is not remembered.\n",
+            qPrintable(m_stateFile.Path()), qPrintable(*why));
 }
 
 void FrmTcpClient::closeEvent(QCloseEvent *event)
@@ -248,7 +395,13 @@ void FrmTcpClient::DataArrival()
     // Enabling a running timer leaves it running: a chatty controller cannot keep the link open.
     if (!TimerDisconnect->isActive())
         TimerDisconnect->start();
-    emit Answered();
+    m_record.Answered(m_now);
+    m_autoSend.Answered();
+    RememberState();
+    // The answer is told already.
+    ShowControllerLine(false);
+    if (m_ending && !m_record.Unanswered(m_lastMessage))
+        std::exchange(m_ending, {})();
 }
 
 void FrmTcpClient::ShowError(

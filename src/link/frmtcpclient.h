@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "link/autosend.h"
+#include "link/controllerrecord.h"
 #include "link/linkendpoints.h"
+#include "settings/statefile.h"
 
 #include <QWidget>
 
+#include <functional>
+#include <string>
 #include <string_view>
 
 class LinkSocket;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -21,12 +27,18 @@ class QTimer;
 // The controller's answer is shown with its length, and TimerDisconnect
 // closes the link three seconds after it. The user cannot close the window;
 // the schedule window unloads it at shutdown.
+//
+// It keeps the controller's record, remembered for the folder in its state
+// file, and shows its line. With "Send changes automatically" checked it
+// connects by itself, as the connect button last used would, when the
+// schedule the tick offers differs from the one the controller answered.
 class FrmTcpClient : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit FrmTcpClient(const LinkEndpoints &endpoints, QWidget *parent = nullptr);
+    // What stateFile holds is read now; it is written as the record changes.
+    explicit FrmTcpClient(const LinkEndpoints &endpoints, StateFile stateFile = {}, QWidget *parent = nullptr);
 
     // True from a poll that saw the socket connected until the next poll or disconnect.
     bool Connected() const;
@@ -40,8 +52,20 @@ public:
     // Stops the timers, closes the socket and closes the window.
     void Unload();
 
-    // Under the buttons: what the controller was last given.
-    void ShowControllerLine(const QString &line);
+    // The tick's second: the schedule's message as it is now, whether a
+    // reaction runs, and the time. Keeps the controller's line, and sends
+    // automatically when it is time to.
+    void Offer(const std::string &message, bool busy, const ClockTime &now);
+    // What the controller holds, as the line under the buttons tells it.
+    QString ControllerLine() const;
+    const ControllerRecord &Record() const;
+
+    // At the program's end, message saved: with "Send changes
+    // automatically" checked and message unanswered, hides the window,
+    // sends message and calls done once it is answered or in 3 s, and
+    // returns true. Else returns false at once, telling standard error of
+    // changes the controller has not been sent.
+    bool HoldEndForSend(const std::string &message, std::function<void()> done);
 
     // In front and active, the focus on the first connect button that can
     // be used, else on "Disconnect".
@@ -58,10 +82,11 @@ public:
     QLineEdit *TbxClientState = nullptr;
     QLineEdit *TbxError = nullptr;
     QLabel *LblController = nullptr;
+    QCheckBox *CbxSendAutomatically = nullptr;
 
 signals:
-    // The controller has answered.
-    void Answered();
+    // The controller's line changed; told to a reader already.
+    void ControllerLineChanged(const QString &line);
 
 protected:
     bool event(QEvent *event) override;
@@ -70,6 +95,15 @@ protected:
 private:
     void ConnectByLan();
     void ConnectByInternet();
+    // As the button last used; a failed link is closed first.
+    void ConnectAsLastUsed();
+    // The way the user connected, remembered.
+    void ChooseWay(bool byInternet);
+    void ShowControllerLine(bool tell);
+    bool LinkStands() const;
+    // Ends the program's end without the controller's answer, telling why.
+    void EndUnanswered(const QString &why);
+    void RememberState();
     // What both connect reactions start with; false when already connected.
     bool PrepareConnect();
     void DataArrival();
@@ -86,6 +120,17 @@ private:
     bool m_unloading = false;
     // The link's states are spoken, from a connect on.
     bool m_telling = false;
+
+    ControllerRecord m_record;
+    const StateFile m_stateFile;
+    bool m_stateFailed = false;
+    AutoSend m_autoSend;
+    std::string m_offered;
+    ClockTime m_now;
+    // At the end: what is sent, and what is done once it is answered.
+    std::string m_lastMessage;
+    bool m_endSent = false;
+    std::function<void()> m_ending;
 
     QTimer *Timer_ShowStatus = nullptr;
     QTimer *TimerDisconnect = nullptr;

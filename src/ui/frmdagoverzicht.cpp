@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/frmdagoverzicht.h"
 
+#include "link/controllerrecord.h"
 #include "ui/dayrow.h"
 #include "widgets/help.h"
 #include "widgets/refusalline.h"
@@ -60,9 +61,7 @@ FrmDagoverzicht::FrmDagoverzicht(QWidget *parent)
     }
     LblController = new QLabel(this);
     LblController->setContentsMargins(0, Margin / 2, 0, 0);
-    Explain(LblController,
-        QStringLiteral("When the controller last answered a schedule, and whether the schedule has "
-                       "changed since: the controller holds the one it answered."));
+    Explain(LblController, QString::fromLatin1(ControllerRecord::Help));
     layout->addWidget(LblController);
 
     auto *copy = new QAction(this);

@@ -65,11 +65,12 @@ constexpr int ClientHeight = RefusalTop + 255 + 120;
 
 } // namespace
 
-FrmOrvik::FrmOrvik(Clock clock, IniFile file, const LinkEndpoints &endpoints, QWidget *parent)
+FrmOrvik::FrmOrvik(Clock clock, IniFile file, const LinkEndpoints &endpoints, StateFile state, QWidget *parent)
     : QWidget(parent)
     , m_clock(std::move(clock))
     , m_iniFile(std::move(file))
     , m_endpoints(endpoints)
+    , m_stateFile(std::move(state))
 {
     setFont(ArialFont(8.25));
     setWindowTitle(QStringLiteral("Timers"));
@@ -212,25 +213,6 @@ void FrmOrvik::ShowOverview()
     m_overview->activateWindow();
 }
 
-QString FrmOrvik::ControllerLine() const
-{
-    if (!m_answered)
-        return QStringLiteral("The controller has not answered yet");
-    QString line = QStringLiteral("Controller answered at ") + m_answeredAt;
-    if (m_changedSinceAnswer)
-        line += QStringLiteral(". Changed since: connect to send");
-    return line;
-}
-
-void FrmOrvik::ShowControllerLine()
-{
-    const QString line = ControllerLine();
-    if (m_link)
-        m_link->ShowControllerLine(line);
-    if (m_overview)
-        m_overview->ShowControllerLine(line);
-}
-
 void FrmOrvik::MakeOverview()
 {
     m_overview = new FrmDagoverzicht(this);
@@ -240,7 +222,8 @@ void FrmOrvik::MakeOverview()
         connect(&Row(i), &ChanRow::ShownChanged, m_overview, show);
     }
     m_overview->SetMinute(m_tijdNu);
-    m_overview->ShowControllerLine(ControllerLine());
+    m_overview->ShowControllerLine(m_link->ControllerLine());
+    connect(m_link, &FrmTcpClient::ControllerLineChanged, m_overview, &FrmDagoverzicht::ShowControllerLine);
     // Undo, redo, Ctrl+D and Ctrl+L work there as here.
     m_overview->addActions(actions());
     connect(m_overview, &FrmDagoverzicht::EndDragged, this, &FrmOrvik::DragTime);
@@ -337,16 +320,10 @@ void FrmOrvik::Tick()
 
     MakeMessage();
     SendMessageIfConnected();
+    if (m_link)
+        m_link->Offer(m_message, Busy(), now);
     if (m_overview)
         m_overview->SetMinute(m_tijdNu);
-    // The line changes only once the controller has answered, when the
-    // schedule comes to differ from what it answered, or back.
-    if (m_answered && (*m_answered != m_message) != m_changedSinceAnswer) {
-        m_changedSinceAnswer = !m_changedSinceAnswer;
-        ShowControllerLine();
-        // A reader would not look at the line for itself.
-        Notice::Announce(ControllerLine());
-    }
 }
 
 void FrmOrvik::FitInto(const QSize &available)
@@ -464,19 +441,32 @@ bool FrmOrvik::event(QEvent *event)
 
 void FrmOrvik::closeEvent(QCloseEvent *event)
 {
-    if (Busy()) {
-        m_closeWaits = true;
-        event->ignore();
-        return;
+    // A close while the last changes go to the controller ends at once.
+    if (!std::exchange(m_sendingAtEnd, false)) {
+        if (Busy()) {
+            m_closeWaits = true;
+            event->ignore();
+            return;
+        }
+        // A time typed into a box and not applied yet is saved applied, as
+        // leaving the box would; a text that is no time is dropped.
+        if (auto *box = qobject_cast<TimeBox *>(focusWidget()))
+            box->Apply(false);
+        EndDrag();
+        // Shutdown. The close is never refused, only put off while a reaction
+        // runs, or while the last changes go out. Unless loaded, the file is
+        // left as it was.
+        WriteIniFile();
+        MakeMessage();
+        if (m_loaded && m_link && m_link->HoldEndForSend(m_message, [this] { close(); })) {
+            m_sendingAtEnd = true;
+            hide();
+            if (m_overview)
+                m_overview->hide();
+            event->ignore();
+            return;
+        }
     }
-    // A time typed into a box and not applied yet is saved applied, as
-    // leaving the box would; a text that is no time is dropped.
-    if (auto *box = qobject_cast<TimeBox *>(focusWidget()))
-        box->Apply(false);
-    EndDrag();
-    // Shutdown. The close is never refused, only put off while a reaction
-    // runs. Unless loaded, the file is left as it was.
-    WriteIniFile();
     UnloadLinkWindow();
     if (m_overview)
         m_overview->close();
@@ -745,15 +735,10 @@ void FrmOrvik::WriteIniFile()
 
 void FrmOrvik::ShowLinkWindow()
 {
-    m_link = new FrmTcpClient(m_endpoints, this);
-    connect(m_link, &FrmTcpClient::Answered, this, [this] {
-        m_answered = m_sent;
-        m_changedSinceAnswer = m_sent != m_message;
-        const ClockTime now = m_clock();
-        m_answeredAt = QString::fromStdString(ClockText(now.hour, now.minute, now.second));
-        ShowControllerLine();
-    });
-    ShowControllerLine();
+    m_link = new FrmTcpClient(m_endpoints, m_stateFile, this);
+    // Its line as the loaded schedule makes it, before the first tick.
+    MakeMessage();
+    m_link->Offer(m_message, false, m_clock());
     m_link->addActions({m_overviewKey, m_linkKey});
     m_link->show();
 }
@@ -781,8 +766,6 @@ void FrmOrvik::CloseIfItWaited()
 
 void FrmOrvik::SendMessageIfConnected()
 {
-    if (m_link && m_link->Connected()) {
+    if (m_link && m_link->Connected())
         m_link->SendData(m_message);
-        m_sent = m_message;
-    }
 }

@@ -7,6 +7,7 @@
 #include "schedule/pushrules.h"
 #include "schedule/rowline.h"
 #include "settings/inifile.h"
+#include "settings/statefile.h"
 #include "ui/schedulestep.h"
 
 #include <QWidget>
@@ -55,7 +56,9 @@ class FrmOrvik : public QWidget
     Q_OBJECT
 
 public:
-    FrmOrvik(Clock clock, IniFile file, const LinkEndpoints &endpoints, QWidget *parent = nullptr);
+    // state remembers what the controller answered, for the link window.
+    FrmOrvik(
+        Clock clock, IniFile file, const LinkEndpoints &endpoints, StateFile state = {}, QWidget *parent = nullptr);
     ~FrmOrvik() override;
 
     // The rest of the start-up: reads the file onto the rows, starts the
@@ -78,11 +81,6 @@ public:
     // Shows the day's overview, made the first time, beside the other
     // windows; Ctrl+D and the button "Dagoverzicht" ask for it.
     void ShowOverview();
-
-    // What the controller was last given, as the link window and the
-    // overview show it: when it last answered, and whether the schedule has
-    // changed since the message it answered.
-    QString ControllerLine() const;
 
     void MakeMessage();
     void UpDateLicht(std::uint8_t NewLichtValue);
@@ -148,7 +146,6 @@ private:
     void ShowLinkWindow();
     void UnloadLinkWindow();
     void SendMessageIfConnected();
-    void ShowControllerLine();
     void MakeOverview();
     // A drag in the overview sets the time through the row's spinner; the
     // whole drag is one step.
@@ -186,12 +183,9 @@ private:
     // Undos (true) and redos asked for while a reaction ran.
     std::vector<bool> m_waitingSteps;
     bool m_dragging = false;
-    // The last message sent, and the one the controller answered, when.
-    std::string m_sent;
-    std::optional<std::string> m_answered;
-    QString m_answeredAt;
-    // The schedule differed from the one answered at the last tick.
-    bool m_changedSinceAnswer = false;
+    const StateFile m_stateFile;
+    // The close waits for the controller's answer to the last changes.
+    bool m_sendingAtEnd = false;
 
     QLineEdit *TbxCurrentTime = nullptr;
     QLineEdit *TbxLicht = nullptr;

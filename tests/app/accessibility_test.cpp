@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/accessibility.h"
 #include "link/frmtcpclient.h"
+#include "link/linksocket.h"
 #include "ui/chanrow.h"
 #include "ui/dayrow.h"
 #include "ui/frmdagoverzicht.h"
@@ -438,7 +439,7 @@ void AccessibilityTest::linkSpokenAtOnce()
     link.ShowStatus();
     QCOMPARE(heard.Said(), QStringList());
     // Each answer once, not each of a run of the same.
-    const QSignalSpy answered(&link, &FrmTcpClient::Answered);
+    const QSignalSpy answered(link.TcpClient, &LinkSocket::DataArrival);
     for (int answers = 1; answers <= 2; ++answers) {
         window.Tick();
         QTRY_VERIFY(controller.Peer());
@@ -449,10 +450,10 @@ void AccessibilityTest::linkSpokenAtOnce()
     // The controller's line, as it comes to differ from what it answered, and back.
     window.Row(2).OptUit->setChecked(true);
     window.Tick();
-    QVERIFY(heard.Said().contains(QStringLiteral("Controller answered at 12:00:00. Changed since: connect to send")));
+    QVERIFY(heard.Said().contains(QStringLiteral("Controller answered at 12:00. Changed since: connect to send")));
     window.Row(2).OptAan->setChecked(true);
     window.Tick();
-    QVERIFY(heard.Said().contains(QStringLiteral("Controller answered at 12:00:00")));
+    QVERIFY(heard.Said().contains(QStringLiteral("Controller answered at 12:00")));
     window.Tick();
     QCOMPARE(heard.Said(), QStringList());
     // Told in whichever window is active: here the schedule window, whose
@@ -461,7 +462,7 @@ void AccessibilityTest::linkSpokenAtOnce()
     QVERIFY(QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; }));
     window.Row(2).OptUit->setChecked(true);
     window.Tick();
-    QVERIFY(heard.Said().contains(QStringLiteral("Controller answered at 12:00:00. Changed since: connect to send")));
+    QVERIFY(heard.Said().contains(QStringLiteral("Controller answered at 12:00. Changed since: connect to send")));
     link.ButtDisconnect_Click();
     link.ShowStatus();
     QCOMPARE(heard.Said(), QStringList{"Link Closed"});

@@ -469,7 +469,7 @@ void DagoverzichtTest::controllerLine()
     window.Tick();
     QTRY_VERIFY(!controller.received.isEmpty());
     controller.Answer("OK");
-    const QString answered = QStringLiteral("Controller answered at 14:03:12");
+    const QString answered = QStringLiteral("Controller answered at 14:03");
     QTRY_COMPARE(link.LblController->text(), answered);
     window.ShowOverview();
     QCOMPARE(window.Overview()->LblController->text(), answered);

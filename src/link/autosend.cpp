@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "link/autosend.h"
+
+#include <algorithm>
+#include <iterator>
+
+AutoSend::Then AutoSend::Second(bool unanswered, bool linkStands, bool busy)
+{
+    if (m_trying && !linkStands) {
+        static constexpr int Retries[] = {60, 120, 300, 600, 900};
+        m_trying = false;
+        m_wait = Retries[std::min<std::size_t>(std::size_t(m_failures++), std::size(Retries) - 1)];
+        return Then::Failed;
+    }
+    if (linkStands || !unanswered || busy || --m_wait > 0)
+        return Then::Wait;
+    m_trying = true;
+    return Then::Connect;
+}
+
+void AutoSend::Changed()
+{
+    m_wait = AfterChange;
+    m_failures = 0;
+}
+
+void AutoSend::Answered()
+{
+    m_trying = false;
+    m_failures = 0;
+    m_wait = AfterChange;
+}
+
+int AutoSend::Wait() const
+{
+    return m_wait;
+}

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "link/controllerstate.h"
+#include "schedule/clock.h"
+
+#include <string>
+#include <string_view>
+
+// What the controller holds, as far as the program can know: the message
+// last sent, the one the controller answered and when, and how many sends
+// of this link are still unanswered. The link window keeps it, since the
+// link sends and receives; its line stands there and in the overview.
+class ControllerRecord
+{
+public:
+    // What was remembered of an earlier run, or is to be remembered now.
+    const ControllerState &State() const;
+    ControllerState &State();
+
+    // A message went out on the link.
+    void Sent(std::string_view message);
+    // The controller answered; it holds the message last sent.
+    void Answered(const ClockTime &now);
+    // The link ended; its silence, if any, is forgotten.
+    void LinkEnded();
+
+    // message is not what the controller last answered, or it never answered.
+    bool Unanswered(std::string_view message) const;
+
+    // The line, for message as the schedule is now: when the controller last
+    // answered ("Controller answered at 14:03", " on 24 Dec" on another
+    // day) and whether the schedule changed since, or that it has not
+    // answered at all, or for ten seconds of a link.
+    std::string Line(std::string_view message, const ClockTime &now) const;
+
+    // The line's help, as both windows give it.
+    static constexpr const char *Help = "When the controller last answered a schedule, and whether the schedule has "
+                                        "changed since: the controller holds the one it answered.";
+    // Sends of one link without an answer, a second apart, that the line tells.
+    static constexpr int SilentSends = 10;
+
+private:
+    ControllerState m_state;
+    std::string m_sent;
+    int m_unanswered = 0;
+};

@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "settings/newfile.h"
+
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <attr/libattr.h>
+
+namespace {
+
+QByteArray NewFilePrefix(const QByteArray &name)
+{
+    return '.' + name + ".saving-";
+}
+
+// mkostemp's letters and length.
+constexpr char TemporaryLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr int TemporaryLength = 6;
+
+// What attr_copy_fd copies: every extended attribute, the ACL among them,
+// but those the system's xattr.conf says no copy may take. Its default
+// leaves out the ACL as well, for cp to copy through libacl.
+int CopiedAttribute(const char *name, error_context *context)
+{
+    return attr_copy_action(name, context) != ATTR_ACTION_SKIP;
+}
+
+} // namespace
+
+NewFile::NewFile(const Place &place, const QByteArray &final)
+    : m_folder(place.folder.Get())
+    , m_final(final)
+{
+    // mkostemp's loop, at the folder's handle, which mkostemp cannot take.
+    for (int tries = 0; tries < 100 && m_fd < 0; ++tries) {
+        QByteArray name = NewFilePrefix(place.name);
+        for (int i = 0; i < TemporaryLength; ++i)
+            name += TemporaryLetters[QRandomGenerator::global()->bounded(int(sizeof TemporaryLetters - 1))];
+        m_fd = ::openat(m_folder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, Mode);
+        if (m_fd >= 0)
+            m_name = name;
+        else if (errno != EEXIST)
+            break;
+    }
+}
+
+NewFile::~NewFile()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    if (!m_name.isEmpty())
+        ::unlinkat(m_folder, m_name.constData(), 0);
+}
+
+bool NewFile::TakeAttributes(int previousFd, const struct stat &previous)
+{
+    if (::fchown(m_fd, previous.st_uid, previous.st_gid) != 0)
+        (void)::fchown(m_fd, geteuid(), previous.st_gid);
+    ::fchmod(m_fd, previous.st_mode & 07777);
+    return ::attr_copy_fd(m_final.constData(), previousFd, m_name.constData(), m_fd, CopiedAttribute, nullptr) == 0;
+}
+
+void NewFile::TakeCreationMode()
+{
+    // Read by setting it; nothing else here makes files meanwhile.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(m_fd, 0666 & ~mask);
+}
+
+bool NewFile::Write(std::string_view text)
+{
+    return WriteAll(m_fd, text);
+}
+
+bool NewFile::Sync()
+{
+    return ::fsync(m_fd) == 0;
+}
+
+bool NewFile::PutInPlace()
+{
+    if (::renameat(m_folder, m_name.constData(), m_folder, m_final.constData()) != 0)
+        return false;
+    m_name.clear();
+    return true;
+}
+
+bool NewFile::IsNewFileName(const QByteArray &entry, const QByteArray &name)
+{
+    const QByteArray prefix = NewFilePrefix(name);
+    if (entry.size() != prefix.size() + TemporaryLength || !entry.startsWith(prefix))
+        return false;
+    return std::all_of(entry.begin() + prefix.size(), entry.end(),
+        [](char c) { return c != '\0' && std::strchr(TemporaryLetters, c) != nullptr; });
+}
