@@ -227,6 +227,13 @@ void FrmTcpClient::Unload()
     close();
 }
 
+void FrmTcpClient::SetSchedule(const std::string &message, const ClockTime &now)
+{
+    m_now = now;
+    m_offered = message;
+    ShowControllerLine(false);
+}
+
 void FrmTcpClient::Offer(const std::string &message, bool busy, const ClockTime &now)
 {
     m_now = now;
@@ -241,10 +248,13 @@ void FrmTcpClient::Offer(const std::string &message, bool busy, const ClockTime 
         case AutoSend::Then::Connect:
             ConnectAsLastUsed();
             break;
-        case AutoSend::Then::Failed:
-            Notice::Announce(
-                QStringLiteral("The changes were not sent; trying again in %1 minutes").arg(m_autoSend.Wait() / 60));
+        case AutoSend::Then::Failed: {
+            const int minutes = m_autoSend.Wait() / 60;
+            Notice::Announce(QStringLiteral("The changes were not sent; trying again in %1 minute%2")
+                                 .arg(minutes)
+                                 .arg(minutes == 1 ? "" : "s"));
             break;
+        }
         case AutoSend::Then::Wait:
             break;
         }

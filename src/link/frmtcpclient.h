@@ -52,9 +52,11 @@ public:
     // Stops the timers, closes the socket and closes the window.
     void Unload();
 
-    // The tick's second: the schedule's message as it is now, whether a
-    // reaction runs, and the time. Keeps the controller's line, and sends
-    // automatically when it is time to.
+    // The schedule's message as it is now, and the time: the line tells
+    // whether the controller holds it.
+    void SetSchedule(const std::string &message, const ClockTime &now);
+    // The tick's second, as SetSchedule, and whether a reaction runs: sends
+    // automatically when it is time to, and tells a reader of a new line.
     void Offer(const std::string &message, bool busy, const ClockTime &now);
     // What the controller holds, as the line under the buttons tells it.
     QString ControllerLine() const;

@@ -12,6 +12,8 @@ struct ClockTime
     int year = 0;
     int month = 0;
     int day = 0;
+
+    bool operator==(const ClockTime &) const = default;
 };
 
 // The tick reads the time through this, so tests can set any time of day.

@@ -738,7 +738,7 @@ void FrmOrvik::ShowLinkWindow()
     m_link = new FrmTcpClient(m_endpoints, m_stateFile, this);
     // Its line as the loaded schedule makes it, before the first tick.
     MakeMessage();
-    m_link->Offer(m_message, false, m_clock());
+    m_link->SetSchedule(m_message, m_clock());
     m_link->addActions({m_overviewKey, m_linkKey});
     m_link->show();
 }

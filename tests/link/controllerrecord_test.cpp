@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "link/controllerrecord.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(ClockTime)
+
+namespace {
+
+const ClockTime Today{16, 30, 0, 2026, 12, 24};
+
+} // namespace
+
+class ControllerRecordTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void line_data();
+    void line();
+    void silenceIsTheLinks();
+};
+
+void ControllerRecordTest::line_data()
+{
+    QTest::addColumn<bool>("answered");
+    QTest::addColumn<ClockTime>("at");
+    QTest::addColumn<QByteArray>("now");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("never") << false << ClockTime{} << QByteArray("A") << "The controller has not answered yet";
+    QTest::newRow("today") << true << ClockTime{14, 3, 5, 2026, 12, 24} << QByteArray("A")
+                           << "Controller answered at 14:03";
+    QTest::newRow("another day") << true << ClockTime{9, 7, 0, 2026, 12, 3} << QByteArray("A")
+                                 << "Controller answered at 09:07 on 3 Dec";
+    QTest::newRow("last year, same day") << true << ClockTime{9, 7, 0, 2025, 12, 24} << QByteArray("A")
+                                         << "Controller answered at 09:07 on 24 Dec";
+    QTest::newRow("changed since") << true << ClockTime{14, 3, 5, 2026, 12, 24} << QByteArray("B")
+                                   << "Controller answered at 14:03. Changed since: connect to send";
+}
+
+void ControllerRecordTest::line()
+{
+    QFETCH(bool, answered);
+    QFETCH(ClockTime, at);
+    QFETCH(QByteArray, now);
+    QFETCH(QString, line);
+    ControllerRecord record;
+    if (answered) {
+        record.Sent("A");
+        record.Answered(at);
+    }
+    QCOMPARE(QString::fromStdString(record.Line(now.toStdString(), Today)), line);
+    QCOMPARE(record.Unanswered(now.toStdString()), !answered || now != "A");
+}
+
+void ControllerRecordTest::silenceIsTheLinks()
+{
+    ControllerRecord record;
+    // Ten seconds of a link: the first send and ten more.
+    for (int i = 0; i < 10; ++i)
+        record.Sent("A");
+    QCOMPARE(record.Line("A", Today), std::string("The controller has not answered yet"));
+    record.Sent("A");
+    QCOMPARE(record.Line("A", Today), std::string("The controller has not answered for 10 s"));
+    // An answer ends it, and the link's end too.
+    record.Answered(Today);
+    QCOMPARE(record.Line("A", Today), std::string("Controller answered at 16:30"));
+    for (int i = 0; i < 11; ++i)
+        record.Sent("B");
+    QCOMPARE(record.Line("B", Today), std::string("The controller has not answered for 10 s"));
+    record.LinkEnded();
+    QCOMPARE(record.Line("B", Today), std::string("Controller answered at 16:30. Changed since: connect to send"));
+    QVERIFY(record.Unanswered("B"));
+}
+
+QTEST_APPLESS_MAIN(ControllerRecordTest)
+#include "controllerrecord_test.moc"
