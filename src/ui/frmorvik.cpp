@@ -458,7 +458,12 @@ void FrmOrvik::closeEvent(QCloseEvent *event)
         // left as it was.
         WriteIniFile();
         MakeMessage();
-        if (m_loaded && m_link && m_link->HoldEndForSend(m_message, [this] { close(); })) {
+        // Hidden meanwhile, this window's close no longer ends the program
+        // as the last window's close does: it quits it.
+        if (m_loaded && m_link && m_link->HoldEndForSend(m_message, [this] {
+                close();
+                QCoreApplication::quit();
+            })) {
             m_sendingAtEnd = true;
             hide();
             if (m_overview)

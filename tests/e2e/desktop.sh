@@ -4,6 +4,8 @@
 
 work=$(mktemp -d)
 pids=()
+# What the program remembers of the controller, kept here and not in the user's home.
+export XDG_STATE_HOME=$work/state
 cleanup() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     rm -rf "$work"

@@ -5,11 +5,12 @@
 # the program is ended; the table says what the file must hold after, and
 # the exit status. Then one program per file: a second start, in the folder
 # or through a hard link, finds the first while it runs, and a killed
-# holder blocks nothing.
+# holder blocks nothing. With "Send changes automatically" checked, the
+# end sends what the controller has not answered.
 #
-# endings_test.sh PROGRAM TIMERS_INI
+# endings_test.sh PROGRAM SIMULATOR TIMERS_INI
 set -euo pipefail
-program=$(readlink -f "$1") ini=$(readlink -f "$2")
+program=$(readlink -f "$1") simulator=$(readlink -f "$2") ini=$(readlink -f "$3")
 
 fail() {
     echo "FAIL: $*"
@@ -60,6 +61,24 @@ for signal in TERM INT HUP QUIT PWR; do
     kill -s "$signal" "$pid"
     ended; check "$signal" 0 yes
 done
+
+# Sending automatically, never answered: a SIGTERM saves, sends the
+# schedule, and ends at the answer, within 3 s of the save.
+"$simulator" >"$work/simulator.log" 2>&1 &
+pids+=($!)
+wait_for 10 grep -q "^Listening" "$work/simulator.log" || fail "the simulator did not listen"
+mkdir "$work/sending"
+cp "$ini" "$work/sending/Timers.Ini"
+state=$XDG_STATE_HOME/timers/$(printf %s "$work/sending" | sha256sum | cut -c1-32)
+mkdir -p "$(dirname "$state")"
+printf 'send-automatically yes\nconnect lan\n' >"$state"
+start sending; shown; edit_first_description "$pid"
+grep -q "^-- connection" "$work/simulator.log" && fail "a connect before the end: the controller had no changes to wait 5 s for"
+kill -s TERM "$pid"
+wait_for 3 grep -q "^-- message of" "$work/simulator.log" || fail "the end sent no message"
+ended; check sending 0 yes
+grep -q "^message 0001" "$state" || fail "the controller's answer at the end was not remembered: $(cat "$state")"
+echo "ok: a SIGTERM with changes unanswered saves, sends them and ends at the answer"
 
 # Under nohup SIGHUP stays ignored, as the parent set it.
 start nohup "trap '' HUP"; shown; edit_first_description "$pid"
