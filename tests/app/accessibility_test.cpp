@@ -27,6 +27,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <atomic>
 #include <chrono>
@@ -128,6 +129,7 @@ private slots:
     void spinnerTakesAnyValue();
     void spokenAtOnce();
     void linkSpokenAtOnce();
+    void automaticSendSpokenOnce();
     void linkErrorSpokenWithItsReason();
     void noticesInARowKeepTheirWords();
 
@@ -466,6 +468,29 @@ void AccessibilityTest::linkSpokenAtOnce()
     link.ButtDisconnect_Click();
     link.ShowStatus();
     QCOMPARE(heard.Said(), QStringList{"Link Closed"});
+}
+
+void AccessibilityTest::automaticSendSpokenOnce()
+{
+    QTemporaryDir dir;
+    const auto shown = LinkWindowActive(dir, ClosedPort());
+    QVERIFY(shown);
+    FrmOrvik &window = *shown;
+    FrmTcpClient &link = *window.LinkWindow();
+    for (QTimer *timer : window.findChildren<QTimer *>(Qt::FindDirectChildrenOnly))
+        timer->stop();
+    QVERIFY(!link.CbxSendAutomatically->accessibleDescription().isEmpty());
+    link.CbxSendAutomatically->click();
+    Heard heard;
+    QStringList said;
+    for (int second = 0; second < 30; ++second) {
+        window.Tick();
+        QTest::qWait(20);
+        link.ShowStatus();
+        said << heard.Said();
+    }
+    QCOMPARE(said.count(QStringLiteral("The changes were not sent; trying again in 1 minute")), 1);
+    QCOMPARE(said.count(QStringLiteral("Link Error: 10061Connection refused")), 1);
 }
 
 void AccessibilityTest::noticesInARowKeepTheirWords()

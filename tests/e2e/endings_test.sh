@@ -80,6 +80,19 @@ ended; check sending 0 yes
 grep -q "^message 0001" "$state" || fail "the controller's answer at the end was not remembered: $(cat "$state")"
 echo "ok: a SIGTERM with changes unanswered saves, sends them and ends at the answer"
 
+# Not sending automatically: the end is not held up, and standard error
+# says that the controller has not been sent the last changes.
+mkdir "$work/unsent"
+cp "$ini" "$work/unsent/Timers.Ini"
+state=$XDG_STATE_HOME/timers/$(printf %s "$work/unsent" | sha256sum | cut -c1-32)
+printf 'answered 2026-12-24 14:03:05\nmessage 0001000100000000 \n' >"$state"
+start unsent; shown
+kill -s TERM "$pid"
+ended; check unsent 0 no
+grep -q "^timers: the controller has not been sent the last changes" "$work/unsent.log" \
+    || fail "the end did not say that the controller has not been sent the last changes"
+echo "ok: a SIGTERM with changes unanswered and unsent says so"
+
 # Under nohup SIGHUP stays ignored, as the parent set it.
 start nohup "trap '' HUP"; shown; edit_first_description "$pid"
 kill -s HUP "$pid"

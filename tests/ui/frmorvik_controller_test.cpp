@@ -19,7 +19,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstdio>
 #include <memory>
+#include <unistd.h>
 #include <vector>
 
 // What the controller holds, as the windows remember and send it.
@@ -36,6 +38,7 @@ private slots:
     void refusedConnectRetried();
     void closeSendsTheLastChanges_data();
     void closeSendsTheLastChanges();
+    void unwritableStateToldOnce();
 
 private:
     // The folder's window, loaded, ticked by hand.
@@ -233,6 +236,34 @@ void FrmOrvikControllerTest::closeSendsTheLastChanges()
         QTRY_COMPARE_WITH_TIMEOUT(controller.disconnections, 1, 5000);
     }
     QCOMPARE(link.TcpClient->State(), int(LinkSocket::StateClosed));
+}
+
+void FrmOrvikControllerTest::unwritableStateToldOnce()
+{
+    // A file where the state's folder would be: no user can write there.
+    QFile blocker(m_dir->filePath(QStringLiteral("state")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QFile said(m_dir->filePath(QStringLiteral("stderr")));
+    QVERIFY(said.open(QIODevice::ReadWrite));
+    std::fflush(stderr);
+    const int standardError = ::dup(STDERR_FILENO);
+    ::dup2(said.handle(), STDERR_FILENO);
+    {
+        const auto window = Start(ClosedPort());
+        QVERIFY(window);
+        for (int i = 0; i < 3; ++i)
+            window->LinkWindow()->CbxSendAutomatically->click();
+        QVERIFY(window->LinkWindow()->CbxSendAutomatically->isChecked());
+        window->close();
+    }
+    std::fflush(stderr);
+    ::dup2(standardError, STDERR_FILENO);
+    ::close(standardError);
+    QVERIFY(said.seek(0));
+    const QByteArray text = said.readAll();
+    QCOMPARE(text.count("could not be written"), 1);
+    QVERIFY(text.contains(QFile::encodeName(State().Path())));
 }
 
 QTEST_MAIN(FrmOrvikControllerTest)
