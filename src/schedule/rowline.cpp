@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -116,26 +117,35 @@ std::string RowLine(std::string_view label, std::string_view name, const Chan &c
         + HourMinute(chan.Uit2);
 }
 
-std::optional<RowSchedule> ReadRowLine(std::string_view line)
+std::optional<RowSchedule> ReadRowLine(std::string_view line, std::string *why)
 {
+    const auto fail = [why](std::string text) {
+        if (why)
+            *why = std::move(text);
+        return std::nullopt;
+    };
     RowSchedule row;
     std::string_view beforeTimes = line;
-    row.WithTimes = ReadWindow(TakeLastWord(beforeTimes), row.Times[2], row.Times[3])
+    const std::string_view last = TakeLastWord(beforeTimes);
+    row.WithTimes = ReadWindow(last, row.Times[2], row.Times[3])
         && ReadWindow(TakeLastWord(beforeTimes), row.Times[0], row.Times[1]);
     if (row.WithTimes)
         line = beforeTimes;
     else
         row.Times = {};
     const auto mode = TakeMode(line);
+    // A window's dash at the end tells times that do not read from a mode that does not.
+    if (!mode && !row.WithTimes && last.find('-') != std::string_view::npos)
+        return fail("\"" + std::string(last) + "\" is no window of two times");
     if (!mode)
-        return std::nullopt;
+        return fail("no mode it knows (timer, always on, always off, light or mode and a number)");
     row.Mode = *mode;
     // Before the mode: nothing, or the label and name up to their colon.
     line = TrimmedRight(line);
     if (!line.empty() && line.back() != ':')
-        return std::nullopt;
+        return fail("no mode it knows (timer, always on, always off, light or mode and a number)");
     if (!std::is_sorted(row.Times.begin(), row.Times.end()))
-        return std::nullopt;
+        return fail("its times are out of order");
     return row;
 }
 

@@ -31,8 +31,8 @@ std::string RowLine(std::string_view label, std::string_view name, const Chan &c
 // row's label and name and is not read; without it the line may start at
 // the mode. Times may be typed as in a time box ("7:00", "0700"), or left
 // out together ("I 3 Drie: always off"). Nothing when it does not read, or
-// when its times are out of order.
-std::optional<RowSchedule> ReadRowLine(std::string_view line);
+// when its times are out of order, and why in why if given.
+std::optional<RowSchedule> ReadRowLine(std::string_view line, std::string *why = nullptr);
 
 // Reads every line of text, blank lines skipped; nothing when any line
 // does not read or none is there.
