@@ -4,8 +4,8 @@
 #include "app/caretrest.h"
 #include "app/endings.h"
 #include "app/folderclaim.h"
+#include "app/folderdoor.h"
 #include "app/programicon.h"
-#include "app/raiseserver.h"
 #include "app/signalwatcher.h"
 #include "link/frmtcpclient.h"
 #include "settings/inifile.h"
@@ -62,7 +62,7 @@ int RunProgram(Clock clock, const QString &folder, const LinkEndpoints &endpoint
 {
     IniFile file(folder);
     const FolderClaim claim(file);
-    if (claim.Refused() && RaiseServer::AskToRaise(claim.RefusedPlace())) {
+    if (claim.Refused() && FolderDoor::AskToRaise(claim.RefusedPlace())) {
         std::fprintf(stderr, "timers: Timers is already running in %s (%s); its windows are brought to the front.\n",
             qPrintable(claim.RefusedFolder()), qPrintable(claim.Holder()));
         return 0;
@@ -95,12 +95,12 @@ int RunProgram(Clock clock, const QString &folder, const LinkEndpoints &endpoint
     // Ten seconds: long enough that nobody sees it stop while typing.
     new CaretRest(std::chrono::seconds(10), &window);
     // The link window first, so that the schedule window ends up in front and active.
-    const RaiseServer raiseServer(claim.Places(), [&window] {
+    const FolderDoor door(claim.Places(), [&window] {
         BringToFront(*window.LinkWindow());
         BringToFront(window);
     });
-    if (!raiseServer.Problem().isEmpty())
-        std::fprintf(stderr, "timers: %s\n", qPrintable(raiseServer.Problem()));
+    if (!door.Problem().isEmpty())
+        std::fprintf(stderr, "timers: %s\n", qPrintable(door.Problem()));
     // The room the screen has, less the window's frame and title bar.
     const QStyle *style = window.style();
     const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth) * 2;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/raiseserver.h"
+#include "app/folderdoor.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -51,7 +51,7 @@ void WithEnvironment(const char *name, const QByteArray &value, const std::funct
 
 } // namespace
 
-class RaiseServerTest : public QObject
+class FolderDoorTest : public QObject
 {
     Q_OBJECT
 
@@ -78,18 +78,18 @@ private:
     QByteArray m_folder;
 };
 
-void RaiseServerTest::init()
+void FolderDoorTest::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     m_folder = QFile::encodeName(m_dir->path());
 }
 
-bool RaiseServerTest::AskFromAnotherThread()
+bool FolderDoorTest::AskFromAnotherThread()
 {
     std::atomic<bool> raised = false;
     std::atomic<bool> done = false;
     const std::unique_ptr<QThread> asker(QThread::create([&] {
-        raised = RaiseServer::AskToRaise(m_folder);
+        raised = FolderDoor::AskToRaise(m_folder);
         done = true;
     }));
     asker->start();
@@ -98,25 +98,25 @@ bool RaiseServerTest::AskFromAnotherThread()
     return answered && raised;
 }
 
-void RaiseServerTest::requestRaises()
+void FolderDoorTest::requestRaises()
 {
     int raises = 0;
-    const RaiseServer server({m_folder}, [&raises] { ++raises; });
+    const FolderDoor server({m_folder}, [&raises] { ++raises; });
     QCOMPARE(server.Problem(), QString());
     QVERIFY(AskFromAnotherThread());
     QCOMPARE(raises, 1);
     // A second server for the same folder cannot have its door, and says so.
-    const RaiseServer second({m_folder}, [] {});
+    const FolderDoor second({m_folder}, [] {});
     QVERIFY(second.Problem().startsWith("No door for a second start could be made ("));
 }
 
-void RaiseServerTest::otherTextIsDropped()
+void FolderDoorTest::otherTextIsDropped()
 {
     int raises = 0;
-    const RaiseServer server({m_folder}, [&raises] { ++raises; });
+    const FolderDoor server({m_folder}, [&raises] { ++raises; });
     QLocalSocket socket;
     socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
-    socket.connectToServer(RaiseServer::DoorOf(m_folder));
+    socket.connectToServer(FolderDoor::DoorOf(m_folder));
     QVERIFY(socket.waitForConnected(2000));
     socket.write("quit!\n");
     QVERIFY(socket.waitForBytesWritten(2000));
@@ -125,12 +125,12 @@ void RaiseServerTest::otherTextIsDropped()
     QCOMPARE(raises, 0);
 }
 
-void RaiseServerTest::noProgramNoRaise()
+void FolderDoorTest::noProgramNoRaise()
 {
-    QVERIFY(!RaiseServer::AskToRaise(m_folder));
+    QVERIFY(!FolderDoor::AskToRaise(m_folder));
 }
 
-void RaiseServerTest::anyRuntimeFolder_data()
+void FolderDoorTest::anyRuntimeFolder_data()
 {
     // The door is in no folder: not even one that Qt refuses, or whose path
     // is too long for a socket's name, keeps it from being made.
@@ -139,7 +139,7 @@ void RaiseServerTest::anyRuntimeFolder_data()
     QTest::newRow("a runtime folder path of 200 characters") << false;
 }
 
-void RaiseServerTest::anyRuntimeFolder()
+void FolderDoorTest::anyRuntimeFolder()
 {
     QFETCH(bool, fallback);
     QTemporaryDir tmp;
@@ -159,7 +159,7 @@ void RaiseServerTest::anyRuntimeFolder()
     WithEnvironment("TMPDIR", QFile::encodeName(tmp.path()), [&] {
         WithEnvironment("XDG_RUNTIME_DIR", runtime, [&] {
             int raises = 0;
-            const RaiseServer server({m_folder}, [&raises] { ++raises; });
+            const FolderDoor server({m_folder}, [&raises] { ++raises; });
             QCOMPARE(server.Problem(), QString());
             QVERIFY(AskFromAnotherThread());
             QCOMPARE(raises, 1);
@@ -167,18 +167,18 @@ void RaiseServerTest::anyRuntimeFolder()
     });
 }
 
-void RaiseServerTest::anotherUsersClientIsNotAnswered()
+void FolderDoorTest::anotherUsersClientIsNotAnswered()
 {
     if (geteuid() != 0)
         QSKIP("only root can be another user for a while");
     int raises = 0;
-    const RaiseServer server({m_folder}, [&raises] { ++raises; });
+    const FolderDoor server({m_folder}, [&raises] { ++raises; });
     QLocalSocket socket;
     socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
     {
         const AsNobody nobody;
         QVERIFY(nobody.Taken());
-        socket.connectToServer(RaiseServer::DoorOf(m_folder).replace("timers-65534-", "timers-0-"));
+        socket.connectToServer(FolderDoor::DoorOf(m_folder).replace("timers-65534-", "timers-0-"));
     }
     QVERIFY2(socket.waitForConnected(2000), qPrintable(socket.errorString()));
     socket.write("raise\n");
@@ -187,7 +187,7 @@ void RaiseServerTest::anotherUsersClientIsNotAnswered()
     QCOMPARE(raises, 0);
 }
 
-void RaiseServerTest::anotherUsersProgramIsNotBelieved()
+void FolderDoorTest::anotherUsersProgramIsNotBelieved()
 {
     if (geteuid() != 0)
         QSKIP("only root can be another user for a while");
@@ -197,7 +197,7 @@ void RaiseServerTest::anotherUsersProgramIsNotBelieved()
     {
         const AsNobody nobody;
         QVERIFY(nobody.Taken());
-        QVERIFY(impostor.listen(RaiseServer::DoorOf(m_folder).replace("timers-65534-", "timers-0-")));
+        QVERIFY(impostor.listen(FolderDoor::DoorOf(m_folder).replace("timers-65534-", "timers-0-")));
     }
     int asked = 0;
     connect(&impostor, &QLocalServer::newConnection, &impostor, [&impostor, &asked] {
@@ -210,12 +210,12 @@ void RaiseServerTest::anotherUsersProgramIsNotBelieved()
     QCOMPARE(asked, 1);
 }
 
-void RaiseServerTest::onlyItsAnswerIsBelieved()
+void FolderDoorTest::onlyItsAnswerIsBelieved()
 {
     // A program of the same user at the door that answers something else has not raised anything.
     QLocalServer other;
     other.setSocketOptions(QLocalServer::AbstractNamespaceOption);
-    QVERIFY(other.listen(RaiseServer::DoorOf(m_folder)));
+    QVERIFY(other.listen(FolderDoor::DoorOf(m_folder)));
     connect(&other, &QLocalServer::newConnection, &other, [&other] {
         while (QLocalSocket *client = other.nextPendingConnection())
             client->write("refused\n");
@@ -223,15 +223,15 @@ void RaiseServerTest::onlyItsAnswerIsBelieved()
     QVERIFY(!AskFromAnotherThread());
 }
 
-void RaiseServerTest::silentClientsDoNotStopTheWindow()
+void FolderDoorTest::silentClientsDoNotStopTheWindow()
 {
     int raises = 0;
-    const RaiseServer server({m_folder}, [&raises] { ++raises; });
+    const FolderDoor server({m_folder}, [&raises] { ++raises; });
     std::vector<std::unique_ptr<QLocalSocket>> silent;
     for (int i = 0; i < 200; ++i) {
         silent.push_back(std::make_unique<QLocalSocket>());
         silent.back()->setSocketOptions(QLocalSocket::AbstractNamespaceOption);
-        silent.back()->connectToServer(RaiseServer::DoorOf(m_folder));
+        silent.back()->connectToServer(FolderDoor::DoorOf(m_folder));
     }
     // The clock's tick, every 100 ms, is never held up for long.
     QElapsedTimer clock;
@@ -254,24 +254,24 @@ void RaiseServerTest::silentClientsDoNotStopTheWindow()
     QVERIFY2(longest < 1000, qPrintable(QStringLiteral("the tick waited %1 ms").arg(longest)));
 }
 
-void RaiseServerTest::stoppedProgramIsGivenUpOn()
+void FolderDoorTest::stoppedProgramIsGivenUpOn()
 {
     // A server whose event loop never runs, as a stopped program's, with
     // its queue of connections full.
     QLocalServer stopped;
     stopped.setSocketOptions(QLocalServer::AbstractNamespaceOption);
-    QVERIFY(stopped.listen(RaiseServer::DoorOf(m_folder)));
+    QVERIFY(stopped.listen(FolderDoor::DoorOf(m_folder)));
     std::vector<std::unique_ptr<QLocalSocket>> queued;
     for (int i = 0; i < 100; ++i) {
         queued.push_back(std::make_unique<QLocalSocket>());
         queued.back()->setSocketOptions(QLocalSocket::AbstractNamespaceOption);
-        queued.back()->connectToServer(RaiseServer::DoorOf(m_folder));
+        queued.back()->connectToServer(FolderDoor::DoorOf(m_folder));
     }
     QElapsedTimer waited;
     waited.start();
-    QVERIFY(!RaiseServer::AskToRaise(m_folder, 2000));
+    QVERIFY(!FolderDoor::AskToRaise(m_folder, 2000));
     QVERIFY2(waited.elapsed() < 3000, qPrintable(QStringLiteral("asked for %1 ms").arg(waited.elapsed())));
 }
 
-QTEST_GUILESS_MAIN(RaiseServerTest)
-#include "raiseserver_test.moc"
+QTEST_GUILESS_MAIN(FolderDoorTest)
+#include "folderdoor_test.moc"

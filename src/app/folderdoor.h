@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QLocalServer;
+class QLocalSocket;
+
+// The door of the folder this program keeps: a second start on it brings
+// this program's windows to the front instead of being refused with a
+// message box, as desktop users expect of a program that already runs, and
+// a script (timers --print, --apply, --send) is answered by the window.
+//
+// The doors are local sockets in Linux's abstract namespace, named after the
+// user and each place the program claims (its folder, the folder of the file
+// it keeps, that file), so that any path to any of them finds it: no path, folder or file of its own is involved, and
+// it goes with its process however that ends. An abstract socket has no
+// file mode, so each side believes only a peer of its own user. A request
+// is "raise", answered "raised", or one line of a script's, "print",
+// "send lan", "send internet" or "apply LENGTH" and that many bytes of row
+// lines, answered by an exit status, a length and that many bytes of text.
+// A client that sends anything else, or not its whole request within a
+// second, is dropped, and the window never waits for one.
+class FolderDoor : public QObject
+{
+    Q_OBJECT
+
+public:
+    // A script's request answered: the exit status and what it is to print.
+    struct Answer
+    {
+        int Status = 1;
+        QByteArray Text;
+    };
+    using Reply = std::function<void(const Answer &)>;
+    // A script's request, its payload, and what answers it, now or later.
+    using Script = std::function<void(const QByteArray &request, const QByteArray &payload, Reply reply)>;
+
+    FolderDoor(
+        const QList<QByteArray> &places, std::function<void()> raise, Script script = {}, QObject *parent = nullptr);
+
+    // Why no door could be made, empty when it stands: a second start is
+    // then refused with the message box.
+    const QString &Problem() const;
+
+    // The door of the program that claims place, a folder or a file; empty
+    // when it cannot be looked at.
+    static QString DoorOf(const QByteArray &place);
+    // Asks the program that claims place to bring its windows to the
+    // front; true once a program of this user has answered that it did. The
+    // whole exchange takes at most wait milliseconds.
+    static bool AskToRaise(const QByteArray &place, int wait = 2000);
+    // Hands a script's request to the program that claims place; nothing
+    // where no program of this user answers within wait milliseconds.
+    static std::optional<Answer> Ask(
+        const QByteArray &place, const QByteArray &request, const QByteArray &payload = {}, int wait = 5000);
+
+    // The most row lines a script may hand in.
+    static constexpr qsizetype MaxPayload = 1024 * 1024;
+
+private:
+    void Take(QLocalSocket *client);
+
+    QList<QLocalServer *> m_servers;
+    std::function<void()> m_raise;
+    Script m_script;
+    QString m_problem;
+};
