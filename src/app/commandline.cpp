@@ -12,14 +12,25 @@ struct Options
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help.")};
     QCommandLineOption version{
         {QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Show the program's version.")};
+    QCommandLineOption print{QStringLiteral("print"),
+        QStringLiteral("Print the sixteen rows, a line each, as the day's overview copies them, without a window.")};
+    QCommandLineOption apply{QStringLiteral("apply"),
+        QStringLiteral("Set the rows that <file>'s lines name (\"I 3 Drie: timer 07:00-08:00 18:00-19:00\") to their "
+                       "times and modes; - reads standard input. Nothing changes unless every line reads."),
+        QStringLiteral("file")};
+    QCommandLineOption send{QStringLiteral("send"),
+        QStringLiteral("Send the schedule to the controller, as Connect by LAN does, and print its answer.")};
+    QCommandLineOption internet{QStringLiteral("internet"), QStringLiteral("With --send: by the Internet address.")};
 };
 
 void SetUp(QCommandLineParser &parser, const Options &options)
 {
     parser.setApplicationDescription(QStringLiteral(
         "Keeps the daily schedule of sixteen remote-controlled mains switches and hands it to their controller.\n"
-        "The schedule is the file Timers.Ini in the current folder: read at start, saved when the program ends."));
-    parser.addOptions({options.help, options.version});
+        "The schedule is the file Timers.Ini in the current folder: read at start, saved when the program ends.\n"
+        "--apply, --print and --send, in that order, work without a display; where a window keeps the folder,\n"
+        "they go to it."));
+    parser.addOptions({options.help, options.version, options.print, options.apply, options.send, options.internet});
     // As Qt reads its own: "-session" is one option, not seven.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
 }
@@ -46,6 +57,38 @@ std::optional<int> AnswerCommandLine(const QStringList &arguments, const LinkEnd
         return 0;
     }
     return std::nullopt;
+}
+
+std::optional<std::variant<ScriptOptions, int>> ScriptCommandLine(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    const Options options;
+    SetUp(parser, options);
+    const bool parsed = parser.parse(arguments);
+    if (!parser.isSet(options.print) && !parser.isSet(options.apply) && !parser.isSet(options.send)) {
+        if (!parser.isSet(options.internet))
+            return std::nullopt;
+        std::fputs("timers: --internet goes with --send. Try timers --help.\n", stderr);
+        return 1;
+    }
+    if (const auto refused = RefuseCommandLine(arguments))
+        return *refused;
+    if (!parsed)
+        return 1;
+    if (parser.isSet(options.internet) && !parser.isSet(options.send)) {
+        std::fputs("timers: --internet goes with --send. Try timers --help.\n", stderr);
+        return 1;
+    }
+    if (parser.isSet(options.apply) && parser.value(options.apply).isEmpty()) {
+        std::fputs("timers: --apply needs a file, or - for standard input. Try timers --help.\n", stderr);
+        return 1;
+    }
+    if (parser.values(options.apply).size() > 1) {
+        std::fputs("timers: --apply takes one file. Try timers --help.\n", stderr);
+        return 1;
+    }
+    return ScriptOptions{parser.value(options.apply), parser.isSet(options.print), parser.isSet(options.send),
+        parser.isSet(options.internet)};
 }
 
 std::optional<int> RefuseCommandLine(const QStringList &arguments)

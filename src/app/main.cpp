@@ -4,6 +4,7 @@
 #include "app/controllerhosts.h"
 #include "app/displaycheck.h"
 #include "app/program.h"
+#include "app/script.h"
 #include "link/linkendpoints.h"
 
 #include <QApplication>
@@ -18,6 +19,13 @@ int main(int argc, char *argv[])
         arguments << QString::fromLocal8Bit(argv[i]);
     if (const auto status = AnswerCommandLine(arguments, endpoints))
         return *status;
+    // A script needs no display: nothing of the windows is made.
+    if (const auto script = ScriptCommandLine(arguments)) {
+        if (const int *refused = std::get_if<int>(&*script))
+            return *refused;
+        const QCoreApplication app(argc, argv);
+        return RunScript(std::get<ScriptOptions>(*script), QStringLiteral("."), endpoints);
+    }
 
     std::unique_ptr<QApplication> app;
     {

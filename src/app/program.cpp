@@ -6,6 +6,7 @@
 #include "app/folderclaim.h"
 #include "app/folderdoor.h"
 #include "app/programicon.h"
+#include "app/script.h"
 #include "app/signalwatcher.h"
 #include "link/frmtcpclient.h"
 #include "settings/inifile.h"
@@ -95,10 +96,15 @@ int RunProgram(Clock clock, const QString &folder, const LinkEndpoints &endpoint
     // Ten seconds: long enough that nobody sees it stop while typing.
     new CaretRest(std::chrono::seconds(10), &window);
     // The link window first, so that the schedule window ends up in front and active.
-    const FolderDoor door(claim.Places(), [&window] {
-        BringToFront(*window.LinkWindow());
-        BringToFront(window);
-    });
+    const FolderDoor door(
+        claim.Places(),
+        [&window] {
+            BringToFront(*window.LinkWindow());
+            BringToFront(window);
+        },
+        [&window](const QByteArray &request, const QByteArray &payload, const FolderDoor::Reply &reply) {
+            AnswerScript(window, request, payload, reply);
+        });
     if (!door.Problem().isEmpty())
         std::fprintf(stderr, "timers: %s\n", qPrintable(door.Problem()));
     // The room the screen has, less the window's frame and title bar.

@@ -2,7 +2,9 @@
 #include "link/frmtcpclient.h"
 
 #include "link/answertext.h"
+#include "link/controllermemory.h"
 #include "link/linksocket.h"
+#include "link/schedulesend.h"
 #include "widgets/help.h"
 #include "widgets/notice.h"
 #include "widgets/readonlybox.h"
@@ -53,19 +55,7 @@ FrmTcpClient::FrmTcpClient(const LinkEndpoints &endpoints, StateFile stateFile, 
     , m_endpoints(endpoints)
     , m_stateFile(std::move(stateFile))
 {
-    // A state that cannot be read is forgotten: the controller has not answered yet.
-    QString why;
-    if (const auto text = m_stateFile.Read(why)) {
-        std::string damage;
-        if (const auto remembered = ReadControllerState(*text, damage))
-            m_record.State() = *remembered;
-        else
-            why = QString::fromStdString(damage);
-    }
-    if (!why.isEmpty())
-        std::fprintf(stderr, "timers: %s: %s; what the controller last answered is forgotten.\n",
-            qPrintable(m_stateFile.Path()), qPrintable(why));
-
+    m_record.State() = Recall(m_stateFile);
     setFont(ArialFont(8.25));
     setWindowTitle(QStringLiteral("TCP-Client"));
     setFixedSize(Twips(ClientWidth), Twips(ClientHeight));
@@ -325,6 +315,36 @@ void FrmTcpClient::EndUnanswered(const QString &why)
     std::exchange(m_ending, {})();
 }
 
+void FrmTcpClient::SendForScript(bool byInternet, std::function<void(bool, const QString &)> report)
+{
+    if (m_scriptReport) {
+        report(false, QStringLiteral("Another script's send is under way"));
+        return;
+    }
+    m_scriptReport = std::move(report);
+    if (!m_scriptWait) {
+        m_scriptWait = new QTimer(this);
+        m_scriptWait->setSingleShot(true);
+        m_scriptWait->setInterval(ScheduleSend::AnswerWait);
+        connect(m_scriptWait, &QTimer::timeout, this,
+            [this] { ReportToScript(false, QStringLiteral("The controller did not answer within 10 s")); });
+    }
+    m_scriptWait->start();
+    if (LinkStands())
+        return;
+    if (TcpClient->State() == LinkSocket::StateError)
+        ButtDisconnect_Click();
+    byInternet ? ConnectByInternet() : ConnectByLan();
+}
+
+void FrmTcpClient::ReportToScript(bool answered, const QString &said)
+{
+    if (!m_scriptReport)
+        return;
+    m_scriptWait->stop();
+    std::exchange(m_scriptReport, {})(answered, said);
+}
+
 bool FrmTcpClient::LinkStands() const
 {
     const int state = TcpClient->State();
@@ -347,8 +367,7 @@ void FrmTcpClient::ChooseWay(bool byInternet)
 
 void FrmTcpClient::RememberState()
 {
-    if (const auto why = m_stateFile.Write(WriteControllerState(m_record.State(), m_stateFile.Folder().toStdString()));
-        why && !std::exchange(m_stateFailed, true))
+    if (const auto why = Remember(m_stateFile, m_record.State()); why && !std::exchange(m_stateFailed, true))
         std::fprintf(stderr, "timers: %s could not be written (%s); what the controller answered is not remembered.\n",
             qPrintable(m_stateFile.Path()), qPrintable(*why));
 }
@@ -412,6 +431,7 @@ void FrmTcpClient::DataArrival()
     ShowControllerLine(false);
     if (m_ending && !m_record.Unanswered(m_lastMessage))
         std::exchange(m_ending, {})();
+    ReportToScript(true, QStringLiteral("Controller answered: ") + answer);
 }
 
 void FrmTcpClient::ShowError(
@@ -423,6 +443,7 @@ void FrmTcpClient::ShowError(
     if (TbxClientState->text() == StateText(LinkSocket::StateError))
         Notice::Announce(QStringLiteral("Link Error: ") + TbxError->text());
     ExplainError();
+    ReportToScript(false, TbxError->text());
 }
 
 void FrmTcpClient::ExplainError()

@@ -69,6 +69,12 @@ public:
     // changes the controller has not been sent.
     bool HoldEndForSend(const std::string &message, std::function<void()> done);
 
+    // A script's send: connects as "Connect by LAN" (or "Connect by
+    // Internet") would, unless a link stands, and reports the controller's
+    // answer as the window shows it, true, or the error as the "Error" box
+    // does, or that it did not answer within 10 s.
+    void SendForScript(bool byInternet, std::function<void(bool answered, const QString &said)> report);
+
     // In front and active, the focus on the first connect button that can
     // be used, else on "Disconnect".
     void BringToFront();
@@ -106,6 +112,7 @@ private:
     // Ends the program's end without the controller's answer, telling why.
     void EndUnanswered(const QString &why);
     void RememberState();
+    void ReportToScript(bool answered, const QString &said);
     // What both connect reactions start with; false when already connected.
     bool PrepareConnect();
     void DataArrival();
@@ -133,6 +140,8 @@ private:
     std::string m_lastMessage;
     bool m_endSent = false;
     std::function<void()> m_ending;
+    std::function<void(bool, const QString &)> m_scriptReport;
+    QTimer *m_scriptWait = nullptr;
 
     QTimer *Timer_ShowStatus = nullptr;
     QTimer *TimerDisconnect = nullptr;

@@ -50,8 +50,7 @@ bool IsHostName(const QString &host)
 LinkSocket::LinkSocket(int initialPort, QObject *parent)
     : QObject(parent)
     , m_remotePort(initialPort)
-{
-}
+{ }
 
 int LinkSocket::State() const
 {

@@ -247,10 +247,6 @@ void FrmOrvik::EndDrag()
 
 void FrmOrvik::PasteSchedules(int first, const std::vector<RowSchedule> &rows, bool withMode)
 {
-    if (Busy()) {
-        RefusalLine::Tell(this, QStringLiteral("A change is still under way; nothing was pasted"));
-        return;
-    }
     if (first + int(rows.size()) - 1 > ChanCount) {
         RefusalLine::Tell(this,
             QStringLiteral("%1 schedule lines do not fit from row %2 down; nothing was pasted")
@@ -258,19 +254,42 @@ void FrmOrvik::PasteSchedules(int first, const std::vector<RowSchedule> &rows, b
                 .arg(QString::fromStdString(ChanName(first))));
         return;
     }
+    std::vector<ScriptLine> lines;
+    for (std::size_t k = 0; k < rows.size(); ++k)
+        lines.push_back({first + int(k), rows[k]});
+    if (const auto refusal = ApplySchedules(lines, withMode))
+        RefusalLine::Tell(this, *refusal);
+}
+
+std::optional<QString> FrmOrvik::ApplySchedules(const std::vector<ScriptLine> &lines, bool withMode)
+{
+    if (Busy())
+        return QStringLiteral("A change is still under way; nothing was pasted");
     m_restoring = true;
-    for (std::size_t k = 0; k < rows.size(); ++k) {
-        ChanRow &row = Row(first + int(k));
+    for (const ScriptLine &line : lines) {
+        ChanRow &row = Row(line.Row);
         RowState state{row.Shown(), row.TbxName->text()};
-        if (rows[k].WithTimes)
+        if (line.Schedule.WithTimes)
             for (TimeSpinner spinner : {TimeSpinner::Aan1, TimeSpinner::Uit1, TimeSpinner::Aan2, TimeSpinner::Uit2})
-                TimeField(state.Fields, spinner) = rows[k].Times[static_cast<std::size_t>(spinner)];
+                TimeField(state.Fields, spinner) = line.Schedule.Times[static_cast<std::size_t>(spinner)];
         if (withMode)
-            state.Fields.ChanMode = rows[k].Mode;
+            state.Fields.ChanMode = line.Schedule.Mode;
         row.Restore(state);
     }
     m_restoring = false;
     RecordStep(-1);
+    return std::nullopt;
+}
+
+QString FrmOrvik::ScheduleLines() const
+{
+    QString lines;
+    for (int i = 1; i <= ChanCount; ++i) {
+        const ChanRow &row = *m_rows[static_cast<std::size_t>(i - 1)];
+        lines += QString::fromStdString(RowLine(ChanName(i), row.TbxName->text().toStdString(), row.Shown()))
+            + QLatin1Char('\n');
+    }
+    return lines;
 }
 
 void FrmOrvik::FocusRow(int i)

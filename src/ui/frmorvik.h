@@ -6,6 +6,7 @@
 #include "schedule/clock.h"
 #include "schedule/pushrules.h"
 #include "schedule/rowline.h"
+#include "schedule/scriptlines.h"
 #include "settings/inifile.h"
 #include "settings/statefile.h"
 #include "ui/schedulestep.h"
@@ -81,6 +82,12 @@ public:
     // Shows the day's overview, made the first time, beside the other
     // windows; Ctrl+D and the button "Dagoverzicht" ask for it.
     void ShowOverview();
+
+    // Puts each line's schedule on its row, as one step: the times, and the
+    // mode if withMode; the refusal while a reaction runs.
+    std::optional<QString> ApplySchedules(const std::vector<ScriptLine> &lines, bool withMode = true);
+    // The sixteen rows as the overview copies them, a line each.
+    QString ScheduleLines() const;
 
     void MakeMessage();
     void UpDateLicht(std::uint8_t NewLichtValue);

@@ -1,0 +1,210 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/script.h"
+
+#include "app/folderclaim.h"
+#include "link/frmtcpclient.h"
+#include "link/schedulemessage.h"
+#include "link/schedulesend.h"
+#include "schedule/chantable.h"
+#include "schedule/rowline.h"
+#include "schedule/scriptlines.h"
+#include "schedule/windows1252.h"
+#include "settings/inifile.h"
+#include "settings/statefile.h"
+#include "ui/frmorvik.h"
+
+#include <QFile>
+
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// What a row's line may take: its label, the longest description the
+// descriptions' room allows, its mode and its times.
+constexpr std::size_t MaxLine = std::size_t(IniFile::MaxDescriptions) + 64;
+// How long the window may take for a send: its link's 10 s, and some.
+constexpr int SendWait = ScheduleSend::AnswerWait + 5000;
+
+void Say(std::FILE *stream, const QByteArray &text)
+{
+    std::fwrite(text.constData(), 1, std::size_t(text.size()), stream);
+}
+
+// The lines to apply, read and checked whole; why not, where they are not.
+std::optional<QByteArray> ReadLines(const QString &name, QString &why)
+{
+    QFile file;
+    const bool opened = name == QStringLiteral("-") ? file.open(stdin, QIODevice::ReadOnly)
+                                                    : (file.setFileName(name), file.open(QIODevice::ReadOnly));
+    const QString shown = name == QStringLiteral("-") ? QStringLiteral("standard input") : name;
+    if (!opened) {
+        why = QStringLiteral("%1 cannot be read: %2").arg(shown, file.errorString());
+        return std::nullopt;
+    }
+    const QByteArray text = file.read(FolderDoor::MaxPayload + 1);
+    if (file.error() != QFileDevice::NoError) {
+        why = QStringLiteral("%1 cannot be read: %2").arg(shown, file.errorString());
+        return std::nullopt;
+    }
+    if (text.size() > FolderDoor::MaxPayload) {
+        why = QStringLiteral("%1 holds more than the 1 MiB of lines a schedule may take; nothing was changed")
+                  .arg(shown);
+        return std::nullopt;
+    }
+    if (text.contains('\0') || !QUtf8StringView(text).isValidUtf8()) {
+        why = QStringLiteral("%1 holds binary data, not lines of text; nothing was changed").arg(shown);
+        return std::nullopt;
+    }
+    return text;
+}
+
+// The lines' rows, or each line's refusal, told as "FILE:LINE: why".
+std::optional<std::vector<ScriptLine>> ParseLines(const QByteArray &text, const QString &name, QString &why)
+{
+    std::vector<ScriptLineError> errors;
+    std::vector<ScriptLine> lines = ReadScriptLines(text.toStdString(), MaxLine, errors);
+    if (errors.empty())
+        return lines;
+    const QString shown = name == QStringLiteral("-") ? QStringLiteral("standard input") : name;
+    QStringList said;
+    for (const ScriptLineError &error : errors)
+        said << QStringLiteral("%1:%2: %3").arg(shown).arg(error.Line).arg(QString::fromStdString(error.Why));
+    why = said.join(QStringLiteral("\ntimers: ")) + QStringLiteral("\ntimers: nothing was changed");
+    return std::nullopt;
+}
+
+Chan Applied(Chan fields, const RowSchedule &schedule)
+{
+    if (schedule.WithTimes) {
+        fields.Aan1 = schedule.Times[0];
+        fields.Uit1 = schedule.Times[1];
+        fields.Aan2 = schedule.Times[2];
+        fields.Uit2 = schedule.Times[3];
+    }
+    fields.ChanMode = schedule.Mode;
+    return fields;
+}
+
+QByteArray Lines(const SettingsRecords &records)
+{
+    QByteArray lines;
+    for (int i = 1; i <= ChanCount; ++i) {
+        const SettingsRecord &record = records[std::size_t(i - 1)];
+        const std::string name = QString::fromStdU16String(DecodeWindows1252(record.Name)).toStdString();
+        lines += QByteArray::fromStdString(RowLine(ChanName(i), name, record.Fields)) + '\n';
+    }
+    return lines;
+}
+
+// Through the door of the window that keeps the folder: what it answered;
+// nothing where no window of this user's answered at all.
+std::optional<int> AskTheWindow(const ScriptOptions &options, const QByteArray &place, const QByteArray &lines)
+{
+    std::vector<std::pair<QByteArray, QByteArray>> requests;
+    if (!options.Apply.isEmpty())
+        requests.push_back({"apply " + QByteArray::number(lines.size()), lines});
+    if (options.Print)
+        requests.push_back({"print", {}});
+    if (options.Send)
+        requests.push_back({options.Internet ? "send internet" : "send lan", {}});
+    bool first = true;
+    for (const auto &[request, payload] : requests) {
+        const auto answer = FolderDoor::Ask(place, request, payload, request.startsWith("send") ? SendWait : 5000);
+        if (!answer && std::exchange(first, false))
+            return std::nullopt;
+        if (!answer) {
+            std::fputs("timers: the window that keeps this folder did not answer.\n", stderr);
+            return 1;
+        }
+        first = false;
+        Say(answer->Status == 0 ? stdout : stderr, answer->Text);
+        if (answer->Status != 0)
+            return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int RunScript(const ScriptOptions &options, const QString &folder, const LinkEndpoints &endpoints)
+{
+    const auto refuse = [](const QString &why) {
+        std::fprintf(stderr, "timers: %s\n", qPrintable(why));
+        return 1;
+    };
+    QByteArray lines;
+    std::vector<ScriptLine> rows;
+    if (!options.Apply.isEmpty()) {
+        QString why;
+        const auto text = ReadLines(options.Apply, why);
+        const auto parsed = text ? ParseLines(*text, options.Apply, why) : std::nullopt;
+        if (!parsed)
+            return refuse(why);
+        lines = *text;
+        rows = *parsed;
+    }
+
+    IniFile file(folder);
+    const FolderClaim claim(file);
+    if (claim.Refused()) {
+        if (const auto status = AskTheWindow(options, claim.RefusedPlace(), lines))
+            return *status;
+        return refuse(QStringLiteral("Timers is already running in %1 (%2), and its window cannot be asked: this "
+                                     "script leaves the file as it is.")
+                          .arg(claim.RefusedFolder(), claim.Holder()));
+    }
+    if (!claim.Problem().isEmpty())
+        std::fprintf(stderr, "timers: %s\n", qPrintable(claim.Problem()));
+
+    SettingsRecords records;
+    QString notice;
+    if (const auto report = file.Load(records, &notice))
+        return refuse(*report);
+    if (!notice.isEmpty())
+        std::fprintf(stderr, "timers: %s\n", qPrintable(notice));
+    if (!rows.empty()) {
+        for (const ScriptLine &row : rows)
+            records[std::size_t(row.Row - 1)].Fields = Applied(records[std::size_t(row.Row - 1)].Fields, row.Schedule);
+        if (const auto report = file.Save(records, &notice))
+            return refuse(*report);
+        if (!notice.isEmpty())
+            std::fprintf(stderr, "timers: %s\n", qPrintable(notice));
+    }
+    if (options.Print)
+        Say(stdout, Lines(records));
+    if (options.Send) {
+        ChanTable table;
+        for (int i = 1; i <= ChanCount; ++i)
+            table[i] = records[std::size_t(i - 1)].Fields;
+        std::string message;
+        MakeMessage(table, message);
+        ScheduleSend send(endpoints, options.Internet, message, StateFile::ForFolder(folder));
+        const int status = send.Run();
+        Say(status == 0 ? stdout : stderr,
+            (status == 0 ? QByteArray() : QByteArray("timers: ")) + send.Said().toUtf8() + '\n');
+        return status;
+    }
+    return 0;
+}
+
+void AnswerScript(
+    FrmOrvik &window, const QByteArray &request, const QByteArray &payload, const FolderDoor::Reply &reply)
+{
+    if (request == "print") {
+        reply({0, window.ScheduleLines().toUtf8()});
+    } else if (request == "apply") {
+        QString why;
+        const auto rows = ParseLines(payload, QStringLiteral("the lines"), why);
+        const auto refusal = rows ? window.ApplySchedules(*rows) : std::optional<QString>(why);
+        if (!refusal)
+            window.WriteIniFile();
+        const QString failed = refusal ? *refusal : window.SaveError();
+        reply({failed.isEmpty() ? 0 : 1, failed.isEmpty() ? QByteArray() : "timers: " + failed.toUtf8() + '\n'});
+    } else if (FrmTcpClient *link = window.LinkWindow()) {
+        link->SendForScript(request == "send internet", [reply](bool answered, const QString &said) {
+            reply({answered ? 0 : 1, (answered ? QByteArray() : QByteArray("timers: ")) + said.toUtf8() + '\n'});
+        });
+    }
+}

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "link/schedulesend.h"
+
+#include "link/answertext.h"
+#include "link/controllermemory.h"
+#include "link/controllerrecord.h"
+#include "link/linksocket.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+// As much of an answer as the link window shows.
+constexpr std::size_t MaxShown = 4096;
+
+} // namespace
+
+ScheduleSend::ScheduleSend(const LinkEndpoints &endpoints, bool byInternet, std::string message, StateFile state)
+    : m_endpoints(endpoints)
+    , m_byInternet(byInternet)
+    , m_message(std::move(message))
+    , m_state(std::move(state))
+    , m_socket(new LinkSocket(endpoints.Port, this))
+{ }
+
+int ScheduleSend::Run()
+{
+    QEventLoop loop;
+    int status = 1;
+    connect(m_socket, &LinkSocket::Error, &loop,
+        [this, &loop](qint16 number, const QString &description, qint32, const QString &, const QString &helpFile) {
+            m_said = QString::number(number) + description + helpFile;
+            loop.exit();
+        });
+    connect(m_socket, &LinkSocket::DataArrival, &loop, [this, &loop, &status] {
+        const QByteArray received = m_socket->GetData();
+        m_said = QStringLiteral("Controller answered: ")
+            + QString::fromStdU16String(
+                AnswerText(std::string_view(received.constData(), std::size_t(received.size())), MaxShown));
+        ControllerRecord record;
+        record.State() = Recall(m_state);
+        record.Sent(m_message);
+        record.Answered(LocalClock());
+        if (const auto why = Remember(m_state, record.State()))
+            std::fprintf(stderr,
+                "timers: %s could not be written (%s); what the controller answered is not remembered.\n",
+                qPrintable(m_state.Path()), qPrintable(*why));
+        status = 0;
+        loop.exit();
+    });
+    // The link window's tick: the whole message every second while the link stands.
+    QTimer tick;
+    tick.setInterval(1000);
+    connect(&tick, &QTimer::timeout, &loop, [this] {
+        if (m_socket->State() == LinkSocket::StateConnected)
+            m_socket->SendData(m_message);
+    });
+    // The first send as soon as the link stands, not a second later.
+    QTimer poll;
+    poll.setInterval(50);
+    connect(&poll, &QTimer::timeout, &loop, [this, &poll] {
+        if (m_socket->State() == LinkSocket::StateConnected) {
+            poll.stop();
+            m_socket->SendData(m_message);
+        }
+    });
+    QTimer::singleShot(AnswerWait, &loop, [this, &loop] {
+        m_said = QStringLiteral("The controller did not answer within 10 s");
+        loop.exit();
+    });
+    m_socket->SetRemoteHost(m_byInternet ? m_endpoints.InternetHost : m_endpoints.LanHost);
+    m_socket->SetRemotePort(m_endpoints.Port);
+    m_socket->Connect();
+    tick.start();
+    poll.start();
+    loop.exec();
+    m_socket->Close();
+    return status;
+}
+
+const QString &ScheduleSend::Said() const
+{
+    return m_said;
+}
