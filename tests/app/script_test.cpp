@@ -1,0 +1,236 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/folderclaim.h"
+#include "app/folderdoor.h"
+#include "app/script.h"
+#include "link/frmtcpclient.h"
+#include "settings/inifile.h"
+#include "ui/chanrow.h"
+#include "ui/frmorvik.h"
+
+#include "support/fakecontroller.h"
+#include "support/inifixture.h"
+#include "support/loopback.h"
+
+#include <QLabel>
+#include <QProcess>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+
+namespace {
+
+struct Run
+{
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// The real program in folder, as a script runs it: no display at all.
+QProcess *Start(const QString &folder, const QStringList &arguments, const QByteArray &input = {})
+{
+    auto *process = new QProcess;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    process->setProcessEnvironment(environment);
+    process->setWorkingDirectory(folder);
+    process->start(QStringLiteral(TIMERS_PROGRAM), arguments);
+    process->write(input);
+    process->closeWriteChannel();
+    return process;
+}
+
+Run Finish(QProcess *process)
+{
+    Run run;
+    // The event loop runs meanwhile: a window in this process answers its door.
+    if (QTest::qWaitFor([process] { return process->state() == QProcess::NotRunning; }, 30000))
+        run = {process->exitStatus() == QProcess::NormalExit ? process->exitCode() : -1,
+            process->readAllStandardOutput(), process->readAllStandardError()};
+    delete process;
+    return run;
+}
+
+QByteArray Starter()
+{
+    QFile file(QStringLiteral(TIMERS_STARTER));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Records by row number.
+using Records = QMap<int, QByteArray>;
+
+} // namespace
+
+// The command line's script: each option alone and combined, each bad
+// input, without a window and with one that keeps the folder.
+class ScriptTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void withoutWindow_data();
+    void withoutWindow();
+    void noFile();
+    void windowAnswers();
+    void windowSends();
+};
+
+void ScriptTest::withoutWindow_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("err");
+    // The rows whose records change, and what they become; the others stay byte for byte.
+    QTest::addColumn<Records>("changed");
+    const QByteArray two = "# two rows\nI 1 Porch: always off\n\nII 2: timer 06:00-07:00 20:00-21:00\n";
+    const Records twoChanged{
+        {1, "\"Porch lamp\",420,480,1080,1380,2,30,70\r"}, {6, "\"Bedroom 1\",360,420,1200,1260,0,30,70\r"}};
+    QTest::newRow("print") << QStringList{"--print"} << QByteArray() << 0
+                           << QByteArray("I 1 Porch lamp: timer 07:00-08:00 18:00-23:00\nI 2 Hall: timer ")
+                           << QByteArray() << Records{};
+    QTest::newRow("apply") << QStringList{"--apply", "lines"} << two << 0 << QByteArray() << QByteArray() << twoChanged;
+    QTest::newRow("apply standard input, then print")
+        << QStringList{"--print", "--apply", "-"} << two << 0
+        << QByteArray("I 1 Porch lamp: always off 07:00-08:00 18:00-23:00\n") << QByteArray() << twoChanged;
+    QTest::newRow("lines that do not read")
+        << QStringList{"--apply", "lines"}
+        << QByteArray("I 1: always on\nV 1: timer\nI 2: timer 09:00-08:00 10:00-11:00\n") << 1 << QByteArray()
+        << QByteArray("timers: lines:2: it starts with no row's label, I 1 to IV 4\ntimers: lines:3: its times are out "
+                      "of order\ntimers: nothing was changed\n")
+        << Records{};
+    QTest::newRow("binary") << QStringList{"--apply", "lines"} << QByteArray("I 1: timer\0\xff", 12) << 1
+                            << QByteArray()
+                            << QByteArray("timers: lines holds binary data, not lines of text; nothing was changed\n")
+                            << Records{};
+    QTest::newRow("more than 1 MiB") << QStringList{"--apply", "lines"} << QByteArray(1024 * 1024 + 1, '\n') << 1
+                                     << QByteArray() << QByteArray("more than the 1 MiB of lines")
+                                     << Records{};
+    QTest::newRow("a line longer than a row holds")
+        << QStringList{"--apply", "lines"} << "I 1 " + QByteArray(300 * 1024, 'x') + ": always on\n"
+        << 1 << QByteArray() << QByteArray("timers: lines:1: it is longer than a row's line can be")
+        << Records{};
+    QTest::newRow("a file that cannot be read")
+        << QStringList{"--apply", "none"} << QByteArray() << 1 << QByteArray()
+        << QByteArray("timers: none cannot be read: ") << Records{};
+    QTest::newRow("an unknown option") << QStringList{"--print", "--bogus"} << QByteArray() << 1 << QByteArray()
+                                       << QByteArray("timers: Unknown option 'bogus'. Try timers --help.\n")
+                                       << Records{};
+    QTest::newRow("an argument") << QStringList{"--print", "Timers.Ini"} << QByteArray() << 1 << QByteArray()
+                                 << QByteArray("timers: takes no arguments, but was given \"Timers.Ini\"")
+                                 << Records{};
+    QTest::newRow("--internet without --send")
+        << QStringList{"--print", "--internet"} << QByteArray() << 1 << QByteArray()
+        << QByteArray("timers: --internet goes with --send. Try timers --help.\n") << Records{};
+}
+
+void ScriptTest::withoutWindow()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, lines);
+    QFETCH(int, status);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, err);
+    QFETCH(Records, changed);
+    QTemporaryDir dir;
+    QVERIFY(IniFixture::Write(dir.path(), Starter()));
+    if (arguments.contains(QStringLiteral("lines"))) {
+        QFile file(dir.filePath(QStringLiteral("lines")));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(lines) == lines.size());
+    }
+    const Run run = Finish(Start(dir.path(), arguments, lines));
+    QCOMPARE(run.status, status);
+    QVERIFY2(run.out.startsWith(out), run.out.constData());
+    QVERIFY2(err.isEmpty() ? run.err.isEmpty() : run.err.startsWith(err) || run.err.contains(err), run.err.constData());
+    QList<QByteArray> want = Starter().split('\n');
+    for (auto it = changed.begin(); it != changed.end(); ++it)
+        want[it.key() - 1] = it.value();
+    QCOMPARE(IniFixture::Read(dir.path()).split('\n'), want);
+}
+
+void ScriptTest::noFile()
+{
+    QTemporaryDir dir;
+    const Run run = Finish(Start(dir.path(), {QStringLiteral("--print")}));
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.startsWith("timers: Error 53, File not found reading "), run.err.constData());
+    QCOMPARE(run.out, QByteArray());
+}
+
+void ScriptTest::windowAnswers()
+{
+    QTemporaryDir dir;
+    QVERIFY(IniFixture::Write(dir.path(), Starter()));
+    IniFile file(dir.path());
+    const FolderClaim claim(file);
+    QVERIFY(!claim.Refused());
+    FrmOrvik window([] { return ClockTime{12, 0, 0}; }, file, LoopbackEndpoints(ClosedPort()));
+    QCOMPARE(window.Load(), QString());
+    const FolderDoor door(
+        claim.Places(), [] {},
+        [&window](const QByteArray &request, const QByteArray &payload, const FolderDoor::Reply &reply) {
+            AnswerScript(window, request, payload, reply);
+        });
+    QCOMPARE(door.Problem(), QString());
+
+    // What the window shows, not what the file holds.
+    window.Row(2).OptUit->click();
+    Run run = Finish(Start(dir.path(), {QStringLiteral("--print")}));
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out.split('\n').value(1), QByteArray("I 2 Hall: always off 06:30-07:30 17:00-23:30"));
+    QCOMPARE(IniFixture::Read(dir.path()), Starter());
+
+    // Applied there as one step, and saved.
+    const int steps = window.History()->count();
+    run = Finish(Start(dir.path(), {QStringLiteral("--apply"), QStringLiteral("-")},
+        "I 3: always on\nI 4: timer 05:00-06:00 19:00-20:00\n"));
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
+    QCOMPARE(window.Row(3).Shown().ChanMode, ModeAan);
+    QCOMPARE(window.Row(4).Shown().Aan1, std::int16_t(300));
+    QCOMPARE(window.History()->count(), steps + 1);
+    QCOMPARE(
+        IniFixture::Read(dir.path()).split('\n').value(3), QByteArray("\"Garden path\",300,360,1140,1200,0,30,70\r"));
+    window.Undo();
+    QCOMPARE(window.Row(3).Shown().ChanMode, ModeTimer);
+    QCOMPARE(window.Row(4).Shown().Aan1, std::int16_t(360));
+
+    // Lines that do not read change nothing there either.
+    run = Finish(Start(dir.path(), {QStringLiteral("--apply"), QStringLiteral("-")}, "I 3: always on\nI 9: light\n"));
+    QCOMPARE(run.status, 1);
+    QCOMPARE(window.Row(3).Shown().ChanMode, ModeTimer);
+    window.close();
+}
+
+void ScriptTest::windowSends()
+{
+    QTemporaryDir dir;
+    QVERIFY(IniFixture::Write(dir.path(), Starter()));
+    IniFile file(dir.path());
+    const FolderClaim claim(file);
+    FakeController controller;
+    FrmOrvik window([] { return ClockTime{12, 0, 0}; }, file, LoopbackEndpoints(controller.Port()));
+    QCOMPARE(window.Load(), QString());
+    const FolderDoor door(
+        claim.Places(), [] {},
+        [&window](const QByteArray &request, const QByteArray &payload, const FolderDoor::Reply &reply) {
+            AnswerScript(window, request, payload, reply);
+        });
+    QProcess *process = Start(dir.path(), {QStringLiteral("--send")});
+    // The window's own link, as its tick sends.
+    QVERIFY(QTest::qWaitFor([&] { return controller.connections == 1; }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return controller.received.size() > 0; }, 10000));
+    controller.Answer("OK");
+    const Run run = Finish(process);
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, QByteArray("Controller answered: OK\n"));
+    QCOMPARE(window.LinkWindow()->LblController->text(), QStringLiteral("Controller answered at 12:00"));
+    window.close();
+}
+
+QTEST_MAIN(ScriptTest)
+#include "script_test.moc"
