@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# A script's --send where no window keeps the folder, with no display at
+# all: the message the controller simulator decodes is the one the file
+# implies, the answer is printed and remembered; with nothing listening, the
+# error is the "Error" box's, and the status 1.
+#
+# script_test.sh PROGRAM SIMULATOR TIMERS_INI EXPECTED_MESSAGE
+set -euo pipefail
+program=$(readlink -f "$1") simulator=$(readlink -f "$2") ini=$(readlink -f "$3") expected=$(readlink -f "$4")
+work=$(mktemp -d)
+pids=()
+trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$work"' EXIT
+fail() {
+    echo "FAIL: $*"
+    for log in "$work"/*.log; do [ -e "$log" ] && { echo "--- $(basename "$log"):"; cat "$log"; }; done
+    exit 1
+}
+export XDG_STATE_HOME=$work/state
+mkdir "$work/folder"
+cp "$ini" "$work/folder/Timers.Ini"
+cd "$work/folder"
+script() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 30 "$program" "$@"; }
+
+status=0
+script --send >"$work/refused.out" 2>"$work/refused.log" || status=$?
+[ "$status" -eq 1 ] || fail "a send with nothing listening: exit status $status, not 1"
+[ "$(cat "$work/refused.log")" = "timers: 10061Connection refused" ] || fail "a send with nothing listening said: $(cat "$work/refused.log")"
+echo "ok: a send with nothing listening fails with 10061"
+
+"$simulator" >"$work/simulator.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do grep -q "^Listening" "$work/simulator.log" && break; sleep 0.1; done
+script --send >"$work/send.out" 2>"$work/send.log" || fail "the send failed: $(cat "$work/send.log")"
+[ "$(cat "$work/send.out")" = "Controller answered: OK" ] || fail "the send printed: $(cat "$work/send.out")"
+awk '/^-- message of/ {n++} n == 1' "$work/simulator.log" | sed '/closed the connection/d' >"$work/first-message"
+diff -u "$expected" "$work/first-message" || fail "the message is not the one Timers.Ini implies"
+grep -q "^message 0001" "$XDG_STATE_HOME"/timers/* || fail "the answer was not remembered"
+cmp -s "$ini" Timers.Ini || fail "a send changed the file"
+echo "ok: a send without a window reaches the controller, prints and remembers its answer"
+echo "1 passed, 0 failed"
