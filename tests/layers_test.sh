@@ -29,12 +29,14 @@ done
 
 # Plain C++: the model and the codecs.
 for file in "$src"/schedule/* "$src"/settings/settings* "$src"/link/schedulemessage.* "$src"/link/answertext.* \
-    "$src"/link/controller* "$src"/link/autosend.*; do
+    "$src"/link/controllerrecord.* "$src"/link/controllerstate.* "$src"/link/autosend.*; do
     case $file in *.h | *.cpp) ;; *) continue ;; esac
     ! grep -H '^#include <Q' "$file" || fail "$file includes Qt"
 done
 
-! nm -C "$program" | grep -E 'DecodeMessage|DescribeRecord' || fail "the program holds decoder code"
+for part in "$program" "$(dirname "$program")"/timers-*.so; do
+    ! nm -C "$part" | grep -E 'DecodeMessage|DescribeRecord' || fail "$part holds decoder code"
+done
 
 [ $failed -eq 0 ] || exit 1
 echo "1 passed, 0 failed"

@@ -6,7 +6,7 @@
 #include "app/folderclaim.h"
 #include "app/folderdoor.h"
 #include "app/programicon.h"
-#include "app/script.h"
+#include "app/scriptanswer.h"
 #include "app/signalwatcher.h"
 #include "link/frmtcpclient.h"
 #include "settings/inifile.h"

@@ -2,7 +2,7 @@
 #include "app/script.h"
 
 #include "app/folderclaim.h"
-#include "link/frmtcpclient.h"
+#include "app/folderdoor.h"
 #include "link/schedulemessage.h"
 #include "link/schedulesend.h"
 #include "schedule/chantable.h"
@@ -11,7 +11,6 @@
 #include "schedule/windows1252.h"
 #include "settings/inifile.h"
 #include "settings/statefile.h"
-#include "ui/frmorvik.h"
 
 #include <QFile>
 
@@ -58,21 +57,6 @@ std::optional<QByteArray> ReadLines(const QString &name, QString &why)
         return std::nullopt;
     }
     return text;
-}
-
-// The lines' rows, or each line's refusal, told as "FILE:LINE: why".
-std::optional<std::vector<ScriptLine>> ParseLines(const QByteArray &text, const QString &name, QString &why)
-{
-    std::vector<ScriptLineError> errors;
-    std::vector<ScriptLine> lines = ReadScriptLines(text.toStdString(), MaxLine, errors);
-    if (errors.empty())
-        return lines;
-    const QString shown = name == QStringLiteral("-") ? QStringLiteral("standard input") : name;
-    QStringList said;
-    for (const ScriptLineError &error : errors)
-        said << QStringLiteral("%1:%2: %3").arg(shown).arg(error.Line).arg(QString::fromStdString(error.Why));
-    why = said.join(QStringLiteral("\ntimers: ")) + QStringLiteral("\ntimers: nothing was changed");
-    return std::nullopt;
 }
 
 Chan Applied(Chan fields, const RowSchedule &schedule)
@@ -128,6 +112,20 @@ std::optional<int> AskTheWindow(const ScriptOptions &options, const QByteArray &
 
 } // namespace
 
+std::optional<std::vector<ScriptLine>> ParseScriptLines(const QByteArray &text, const QString &name, QString &why)
+{
+    std::vector<ScriptLineError> errors;
+    std::vector<ScriptLine> lines = ReadScriptLines(text.toStdString(), MaxLine, errors);
+    if (errors.empty())
+        return lines;
+    const QString shown = name == QStringLiteral("-") ? QStringLiteral("standard input") : name;
+    QStringList said;
+    for (const ScriptLineError &error : errors)
+        said << QStringLiteral("%1:%2: %3").arg(shown).arg(error.Line).arg(QString::fromStdString(error.Why));
+    why = said.join(QStringLiteral("\ntimers: ")) + QStringLiteral("\ntimers: nothing was changed");
+    return std::nullopt;
+}
+
 int RunScript(const ScriptOptions &options, const QString &folder, const LinkEndpoints &endpoints)
 {
     const auto refuse = [](const QString &why) {
@@ -139,7 +137,7 @@ int RunScript(const ScriptOptions &options, const QString &folder, const LinkEnd
     if (!options.Apply.isEmpty()) {
         QString why;
         const auto text = ReadLines(options.Apply, why);
-        const auto parsed = text ? ParseLines(*text, options.Apply, why) : std::nullopt;
+        const auto parsed = text ? ParseScriptLines(*text, options.Apply, why) : std::nullopt;
         if (!parsed)
             return refuse(why);
         lines = *text;
@@ -187,24 +185,4 @@ int RunScript(const ScriptOptions &options, const QString &folder, const LinkEnd
         return status;
     }
     return 0;
-}
-
-void AnswerScript(
-    FrmOrvik &window, const QByteArray &request, const QByteArray &payload, const FolderDoor::Reply &reply)
-{
-    if (request == "print") {
-        reply({0, window.ScheduleLines().toUtf8()});
-    } else if (request == "apply") {
-        QString why;
-        const auto rows = ParseLines(payload, QStringLiteral("the lines"), why);
-        const auto refusal = rows ? window.ApplySchedules(*rows) : std::optional<QString>(why);
-        if (!refusal)
-            window.WriteIniFile();
-        const QString failed = refusal ? *refusal : window.SaveError();
-        reply({failed.isEmpty() ? 0 : 1, failed.isEmpty() ? QByteArray() : "timers: " + failed.toUtf8() + '\n'});
-    } else if (FrmTcpClient *link = window.LinkWindow()) {
-        link->SendForScript(request == "send internet", [reply](bool answered, const QString &said) {
-            reply({answered ? 0 : 1, (answered ? QByteArray() : QByteArray("timers: ")) + said.toUtf8() + '\n'});
-        });
-    }
 }

@@ -2,13 +2,14 @@
 #pragma once
 
 #include "app/commandline.h"
-#include "app/folderdoor.h"
 #include "link/linkendpoints.h"
+#include "schedule/scriptlines.h"
 
 #include <QByteArray>
 #include <QString>
 
-class FrmOrvik;
+#include <optional>
+#include <vector>
 
 // The schedule from a script, without a display: timers --apply, --print
 // and --send, in that order. Where a window keeps the folder, each goes to
@@ -16,9 +17,10 @@ class FrmOrvik;
 // otherwise the script takes the folder's claim for as long as it works,
 // reads and saves "Timers.Ini" as the window does, and makes the link
 // itself. What is printed goes to standard output, what failed to
-// standard error; 0 when all went well, else 1 at the first failure.
+// standard error; 0 when all went well, else 1 at the first failure. The
+// window's side is AnswerScript's.
 int RunScript(const ScriptOptions &options, const QString &folder, const LinkEndpoints &endpoints);
 
-// The window's answer to a script's request through the door.
-void AnswerScript(
-    FrmOrvik &window, const QByteArray &request, const QByteArray &payload, const FolderDoor::Reply &reply);
+// The lines of text to apply, named so in what is told: their rows, or
+// nothing and each line's refusal in why.
+std::optional<std::vector<ScriptLine>> ParseScriptLines(const QByteArray &text, const QString &name, QString &why);

@@ -2,6 +2,7 @@
 #include "app/folderclaim.h"
 #include "app/folderdoor.h"
 #include "app/script.h"
+#include "app/scriptanswer.h"
 #include "link/frmtcpclient.h"
 #include "settings/inifile.h"
 #include "ui/chanrow.h"

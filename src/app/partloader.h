@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Which part runs the command line in argv: the script's when an option of
+// its (--print, --apply, --send, --internet, --help, --version, with one
+// dash or two) is given, else the windows'.
+bool IsScriptCall(int argc, char **argv);
+
+// Loads the part named file (app/partmain.h) from beside the program,
+// where it is installed, or where it was built, and runs its entry; 1 with
+// a line on standard error where it cannot be loaded.
+int RunPart(const char *file, const char *entry, int &argc, char **argv, const char *lanHost, const char *internetHost,
+    int port);

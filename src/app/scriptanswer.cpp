@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/scriptanswer.h"
+
+#include "app/script.h"
+#include "link/frmtcpclient.h"
+#include "ui/frmorvik.h"
+
+void AnswerScript(
+    FrmOrvik &window, const QByteArray &request, const QByteArray &payload, const FolderDoor::Reply &reply)
+{
+    if (request == "print") {
+        reply({0, window.ScheduleLines().toUtf8()});
+    } else if (request == "apply") {
+        QString why;
+        const auto rows = ParseScriptLines(payload, QStringLiteral("the lines"), why);
+        const auto refusal = rows ? window.ApplySchedules(*rows) : std::optional<QString>(why);
+        if (!refusal)
+            window.WriteIniFile();
+        const QString failed = refusal ? *refusal : window.SaveError();
+        reply({failed.isEmpty() ? 0 : 1, failed.isEmpty() ? QByteArray() : "timers: " + failed.toUtf8() + '\n'});
+    } else if (FrmTcpClient *link = window.LinkWindow()) {
+        link->SendForScript(request == "send internet", [reply](bool answered, const QString &said) {
+            reply({answered ? 0 : 1, (answered ? QByteArray() : QByteArray("timers: ")) + said.toUtf8() + '\n'});
+        });
+    }
+}

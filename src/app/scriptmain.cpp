@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/commandline.h"
+#include "app/partmain.h"
+#include "app/script.h"
+#include "link/linkendpoints.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+extern "C" Q_DECL_EXPORT int TimersScriptMain(
+    int *argc, char **argv, const char *lanHost, const char *internetHost, int port)
+{
+    const LinkEndpoints endpoints{QString::fromUtf8(lanHost), QString::fromUtf8(internetHost), port};
+    QStringList arguments;
+    for (int i = 0; i < *argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (const auto status = AnswerCommandLine(arguments, endpoints))
+        return *status;
+    const auto script = ScriptCommandLine(arguments);
+    if (!script) {
+        std::fputs("timers: an option of a script's was not read as one. Try timers --help.\n", stderr);
+        return 1;
+    }
+    if (const int *refused = std::get_if<int>(&*script))
+        return *refused;
+    // No display is needed: nothing of the windows is made.
+    const QCoreApplication app(*argc, argv);
+    return RunScript(std::get<ScriptOptions>(*script), QStringLiteral("."), endpoints);
+}

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/partmain.h"
+
+#include "app/accessibility.h"
+#include "app/commandline.h"
+#include "app/displaycheck.h"
+#include "app/program.h"
+#include "link/linkendpoints.h"
+
+#include <QApplication>
+
+#include <memory>
+
+extern "C" Q_DECL_EXPORT int TimersWindowMain(
+    int *argc, char **argv, const char *lanHost, const char *internetHost, int port)
+{
+    const LinkEndpoints endpoints{QString::fromUtf8(lanHost), QString::fromUtf8(internetHost), port};
+    std::unique_ptr<QApplication> app;
+    {
+        const DisplayCheck check;
+        app = std::make_unique<QApplication>(*argc, argv);
+    }
+    if (const auto status = RefuseCommandLine(QCoreApplication::arguments()))
+        return *status;
+    QGuiApplication::setDesktopFileName(QStringLiteral("timers"));
+    InstallAccessibility();
+
+    // The file is opened by its relative name, so a folder of any name and
+    // path length works.
+    return RunProgram(LocalClock, QStringLiteral("."), endpoints, ShowFatalReport);
+}
