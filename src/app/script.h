@@ -13,7 +13,7 @@
 
 // The schedule from a script, without a display: timers --apply, --print
 // and --send, in that order. Where a window keeps the folder, each goes to
-// it through the folder's door and the window answers (AnswerScript);
+// it through the folder's door and the window answers;
 // otherwise the script takes the folder's claim for as long as it works,
 // reads and saves "Timers.Ini" as the window does, and makes the link
 // itself. What is printed goes to standard output, what failed to

@@ -18,7 +18,11 @@ ControllerState Recall(const StateFile &file)
     return {};
 }
 
-std::optional<QString> Remember(const StateFile &file, const ControllerState &state)
+bool Remember(const StateFile &file, const ControllerState &state, bool tell)
 {
-    return file.Write(WriteControllerState(state, file.Folder().toStdString()));
+    const auto why = file.Write(WriteControllerState(state, file.Folder().toStdString()));
+    if (why && tell)
+        std::fprintf(stderr, "timers: %s could not be written (%s); what the controller answered is not remembered.\n",
+            qPrintable(file.Path()), qPrintable(*why));
+    return !why;
 }

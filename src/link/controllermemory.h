@@ -4,10 +4,6 @@
 #include "link/controllerstate.h"
 #include "settings/statefile.h"
 
-#include <QString>
-
-#include <optional>
-
 // What is remembered of the controller, in a folder's state file, for the
 // link window and a script's send alike.
 
@@ -15,5 +11,6 @@
 // line on standard error: the controller has not answered yet.
 ControllerState Recall(const StateFile &file);
 
-// Writes state into file; why it could not, or nothing.
-std::optional<QString> Remember(const StateFile &file, const ControllerState &state);
+// Writes state into file; false where it could not, with a line on
+// standard error if tell.
+bool Remember(const StateFile &file, const ControllerState &state, bool tell = true);

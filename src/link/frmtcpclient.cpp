@@ -367,9 +367,9 @@ void FrmTcpClient::ChooseWay(bool byInternet)
 
 void FrmTcpClient::RememberState()
 {
-    if (const auto why = Remember(m_stateFile, m_record.State()); why && !std::exchange(m_stateFailed, true))
-        std::fprintf(stderr, "timers: %s could not be written (%s); what the controller answered is not remembered.\n",
-            qPrintable(m_stateFile.Path()), qPrintable(*why));
+    // Told once a run: every answer and click would tell it again.
+    if (!Remember(m_stateFile, m_record.State(), !m_stateFailed))
+        m_stateFailed = true;
 }
 
 void FrmTcpClient::closeEvent(QCloseEvent *event)

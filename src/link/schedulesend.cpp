@@ -9,7 +9,6 @@
 #include <QEventLoop>
 #include <QTimer>
 
-#include <cstdio>
 
 namespace {
 
@@ -44,10 +43,7 @@ int ScheduleSend::Run()
         record.State() = Recall(m_state);
         record.Sent(m_message);
         record.Answered(LocalClock());
-        if (const auto why = Remember(m_state, record.State()))
-            std::fprintf(stderr,
-                "timers: %s could not be written (%s); what the controller answered is not remembered.\n",
-                qPrintable(m_state.Path()), qPrintable(*why));
+        Remember(m_state, record.State());
         status = 0;
         loop.exit();
     });
