@@ -12,7 +12,8 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 prefix=$work/usr
 cmake --install "$build" --prefix "$prefix" >/dev/null
-for file in bin/timers bin/timers-controller bin/timers-start share/timers/Timers.Ini \
+for file in bin/timers libexec/timers/timers-window.so libexec/timers/timers-script.so bin/timers-controller \
+    bin/timers-start share/timers/Timers.Ini \
     share/applications/timers.desktop share/icons/hicolor/scalable/apps/timers.svg \
     share/icons/hicolor/48x48/apps/timers.png share/metainfo/invalid.timers.timers.metainfo.xml \
     share/man/man1/timers.1.gz share/man/man1/timers-start.1.gz share/man/man1/timers-controller.1.gz \

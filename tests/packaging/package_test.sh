@@ -24,4 +24,14 @@ dpkg-deb -x "$deb" "$work/root"
 for program in timers timers-controller; do
     ! readelf -d "$work/root/usr/bin/$program" | grep -q -E 'RUNPATH|RPATH' || fail "$program has a RUNPATH"
 done
+# The program finds its parts where the package puts them, not where they were built.
+for part in timers-window timers-script; do
+    [ -f "$work/root/usr/libexec/timers/$part.so" ] || fail "$part.so is not in /usr/libexec/timers"
+done
+rm -rf "$work/build/src"
+mkdir "$work/folder"
+cp "$source/examples/Timers.Ini" "$work/folder/"
+(cd "$work/folder" && XDG_STATE_HOME=$work/state env -u DISPLAY "$work/root/usr/bin/timers" --print) >"$work/printed" 2>&1 \
+    || fail "the packaged program's --print failed: $(cat "$work/printed")"
+grep -qx "I 1 Porch lamp: timer 07:00-08:00 18:00-23:00" "$work/printed" || fail "the packaged program printed: $(cat "$work/printed")"
 echo "1 passed, 0 failed"
