@@ -19,6 +19,9 @@
 #include <QTest>
 #include <QUndoStack>
 
+#include <memory>
+#include <unistd.h>
+
 namespace {
 
 struct Run
@@ -77,6 +80,7 @@ private slots:
     void noFile();
     void windowAnswers();
     void windowSends();
+    void anotherUsersWindowRefuses();
 };
 
 void ScriptTest::withoutWindow_data()
@@ -109,21 +113,17 @@ void ScriptTest::withoutWindow_data()
                             << QByteArray("timers: lines holds binary data, not lines of text; nothing was changed\n")
                             << Records{};
     QTest::newRow("more than 1 MiB") << QStringList{"--apply", "lines"} << QByteArray(1024 * 1024 + 1, '\n') << 1
-                                     << QByteArray() << QByteArray("more than the 1 MiB of lines")
-                                     << Records{};
+                                     << QByteArray() << QByteArray("more than the 1 MiB of lines") << Records{};
     QTest::newRow("a line longer than a row holds")
         << QStringList{"--apply", "lines"} << "I 1 " + QByteArray(300 * 1024, 'x') + ": always on\n"
-        << 1 << QByteArray() << QByteArray("timers: lines:1: it is longer than a row's line can be")
-        << Records{};
-    QTest::newRow("a file that cannot be read")
-        << QStringList{"--apply", "none"} << QByteArray() << 1 << QByteArray()
-        << QByteArray("timers: none cannot be read: ") << Records{};
+        << 1 << QByteArray() << QByteArray("timers: lines:1: it is longer than a row's line can be") << Records{};
+    QTest::newRow("a file that cannot be read") << QStringList{"--apply", "none"} << QByteArray() << 1 << QByteArray()
+                                                << QByteArray("timers: none cannot be read: ") << Records{};
     QTest::newRow("an unknown option") << QStringList{"--print", "--bogus"} << QByteArray() << 1 << QByteArray()
                                        << QByteArray("timers: Unknown option 'bogus'. Try timers --help.\n")
                                        << Records{};
     QTest::newRow("an argument") << QStringList{"--print", "Timers.Ini"} << QByteArray() << 1 << QByteArray()
-                                 << QByteArray("timers: takes no arguments, but was given \"Timers.Ini\"")
-                                 << Records{};
+                                 << QByteArray("timers: takes no arguments, but was given \"Timers.Ini\"") << Records{};
     QTest::newRow("--internet without --send")
         << QStringList{"--print", "--internet"} << QByteArray() << 1 << QByteArray()
         << QByteArray("timers: --internet goes with --send. Try timers --help.\n") << Records{};
@@ -231,6 +231,33 @@ void ScriptTest::windowSends()
     QCOMPARE(run.out, QByteArray("Controller answered: OK\n"));
     QCOMPARE(window.LinkWindow()->LblController->text(), QStringLiteral("Controller answered at 12:00"));
     window.close();
+}
+
+void ScriptTest::anotherUsersWindowRefuses()
+{
+    if (geteuid() != 0)
+        QSKIP("only root can keep a folder as another user");
+    QTemporaryDir dir;
+    QVERIFY(IniFixture::Write(dir.path(), Starter()));
+    constexpr uid_t Nobody = 65534;
+    QVERIFY(::chown(QFile::encodeName(dir.path()).constData(), Nobody, Nobody) == 0);
+    // Kept by nobody, door and all; the script runs as root.
+    QVERIFY(::setegid(Nobody) == 0 && ::seteuid(Nobody) == 0);
+    IniFile file(dir.path());
+    auto claim = std::make_unique<FolderClaim>(file);
+    auto door = std::make_unique<FolderDoor>(
+        claim->Places(), [] {},
+        [](const QByteArray &, const QByteArray &, const FolderDoor::Reply &reply) {
+            reply({0, "answered\n"});
+        });
+    QVERIFY(::seteuid(0) == 0 && ::setegid(0) == 0);
+    QVERIFY(!claim->Refused());
+    const Run run = Finish(Start(dir.path(), {QStringLiteral("--apply"), QStringLiteral("-")}, "I 1: always on\n"));
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.contains("Timers is already running in " + QFile::encodeName(dir.path())), run.err.constData());
+    QVERIFY2(run.err.contains("this script leaves the file as it is."), run.err.constData());
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(IniFixture::Read(dir.path()), Starter());
 }
 
 QTEST_MAIN(ScriptTest)

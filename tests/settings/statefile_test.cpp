@@ -74,7 +74,7 @@ void StateFileTest::missingOrNoFile()
 void StateFileTest::anotherUsersLink()
 {
     if (geteuid() != 0)
-        QSKIP("Only root can give a link to another user");
+        QSKIP("only root can give a link to another user");
     QTemporaryDir dir;
     const QString elsewhere = dir.filePath(QStringLiteral("elsewhere"));
     const StateFile target(elsewhere, dir.path());
