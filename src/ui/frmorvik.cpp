@@ -11,6 +11,7 @@
 #include "ui/chanrow.h"
 #include "ui/columnhelp.h"
 #include "ui/frmdagoverzicht.h"
+#include "ui/schedulehistory.h"
 #include "ui/timebox.h"
 #include "widgets/fittedfont.h"
 #include "widgets/help.h"
@@ -102,8 +103,11 @@ FrmOrvik::FrmOrvik(Clock clock, IniFile file, const LinkEndpoints &endpoints, St
             m_link->BringToFront();
     });
 
-    m_history = new QUndoStack(this);
-    m_history->setUndoLimit(1000);
+    m_history = new ScheduleHistory(
+        {[this] { return State(); }, [this](int i, const RowState &state) { Row(i).Restore(state); },
+            [this](const RowChange &change) { return Row(change.Row).Changes(change.Before, change.After); },
+            [this] { return Busy(); }},
+        this);
     auto *undo = new QAction(this);
     undo->setShortcuts(QKeySequence::Undo);
     connect(undo, &QAction::triggered, this, &FrmOrvik::Undo);
@@ -599,7 +603,7 @@ void FrmOrvik::BuildRows()
         m_rows[static_cast<std::size_t>(i - 1)] = row;
         connect(row, &ChanRow::Settled, this, [this, row] {
             RecordStep(row->StepKey(), row);
-            RunWaitingSteps();
+            m_history->RunWaiting();
             CloseIfItWaited();
         });
         connect(row, &ChanRow::ModeChosen, this, [this] { RecordStep(-1); });
@@ -634,7 +638,7 @@ QString FrmOrvik::ReadIniFile()
         Row(i).Load(QString::fromStdU16String(DecodeWindows1252(record.Name)), record.Fields);
     }
     m_loading = false;
-    m_settled = State();
+    m_history->Settle();
     BoundDescriptions();
     for (const ChanRow *row : m_rows)
         connect(row->TbxName, &QLineEdit::textChanged, this, &FrmOrvik::BoundDescriptions);
@@ -660,32 +664,12 @@ std::array<RowState, ChanCount> FrmOrvik::State() const
     return state;
 }
 
-std::vector<RowChange> FrmOrvik::ChangesSince(const std::array<RowState, ChanCount> &before) const
-{
-    std::vector<RowChange> changes;
-    const std::array<RowState, ChanCount> now = State();
-    for (int i = 1; i <= ChanCount; ++i)
-        if (const auto k = static_cast<std::size_t>(i - 1); now[k] != before[k])
-            changes.push_back({i, before[k], now[k]});
-    return changes;
-}
-
-QString FrmOrvik::Spoken(const std::vector<RowChange> &changes) const
-{
-    QStringList rows;
-    for (const RowChange &change : changes)
-        rows << m_rows[static_cast<std::size_t>(change.Row - 1)]->Changes(change.Before, change.After);
-    return rows.join(QStringLiteral("; "));
-}
-
 void FrmOrvik::RecordStep(int mergeKey, const ChanRow *stepped)
 {
-    // Not the start-up, nor an undo's own restoring; a reaction that still
-    // runs is recorded at its end.
+    // Not the start-up; a reaction that still runs is recorded at its end.
     if (!m_loaded || m_restoring || m_dragging || Busy())
         return;
-    std::vector<RowChange> changes = ChangesSince(m_settled);
-    m_settled = State();
+    const std::vector<RowChange> changes = m_history->Record(mergeKey);
     if (changes.empty())
         return;
     RefusalLine::Withdraw(this);
@@ -701,46 +685,24 @@ void FrmOrvik::RecordStep(int mergeKey, const ChanRow *stepped)
     // A time typed, stepped, dragged or pasted is spoken with all it moved,
     // which a reader would not tell; a mode or a description it tells itself.
     if (timed)
-        Notice::Announce(Spoken(changes));
-    m_history->push(new ScheduleStep(
-        std::move(changes), mergeKey, [this](int i, const RowState &state) { Row(i).Restore(state); }));
+        Notice::Announce(m_history->Spoken(changes));
 }
 
 QUndoStack *FrmOrvik::History() const
 {
-    return m_history;
+    return m_history->Stack();
 }
 
 void FrmOrvik::Undo()
 {
-    Step(true);
+    EndDrag();
+    m_history->Step(true);
 }
 
 void FrmOrvik::Redo()
 {
-    Step(false);
-}
-
-void FrmOrvik::Step(bool back)
-{
     EndDrag();
-    m_waitingSteps.push_back(back);
-    RunWaitingSteps();
-}
-
-void FrmOrvik::RunWaitingSteps()
-{
-    // As a close, an undo waits for a reaction's pushes to end.
-    if (Busy())
-        return;
-    for (const bool back : std::exchange(m_waitingSteps, {})) {
-        m_restoring = true;
-        back ? m_history->undo() : m_history->redo();
-        m_restoring = false;
-        if (const auto changes = ChangesSince(m_settled); !changes.empty())
-            Notice::Announce((back ? QStringLiteral("Undone: ") : QStringLiteral("Redone: ")) + Spoken(changes));
-        m_settled = State();
-    }
+    m_history->Step(false);
 }
 
 void FrmOrvik::WriteIniFile()

@@ -28,6 +28,7 @@ class QPushButton;
 class QScrollArea;
 class QTimer;
 class QUndoStack;
+class ScheduleHistory;
 
 // The schedule window, the program's main window; how the program's folders
 // build on each other is told in docs/development.md.
@@ -140,16 +141,9 @@ private:
     void BoundDescriptions();
     // The schedule as the rows show it.
     std::array<RowState, ChanCount> State() const;
-    // The rows that differ from before, as they were and are.
-    std::vector<RowChange> ChangesSince(const std::array<RowState, ChanCount> &before) const;
-    // What changed, as a reader speaks it.
-    QString Spoken(const std::vector<RowChange> &changes) const;
     // Makes what changed since the last step one step of the history; a
     // spinner's run of single steps, of the same key, merges.
     void RecordStep(int mergeKey, const ChanRow *stepped = nullptr);
-    // Undoes (or redoes) once no reaction runs any more.
-    void Step(bool back);
-    void RunWaitingSteps();
     void ShowLinkWindow();
     void UnloadLinkWindow();
     void SendMessageIfConnected();
@@ -183,12 +177,9 @@ private:
     std::string m_message;
     bool m_loading = false;
     bool m_closeWaits = false;
-    QUndoStack *m_history = nullptr;
-    // The schedule after the last step, which the next one starts from.
-    std::array<RowState, ChanCount> m_settled;
+    ScheduleHistory *m_history = nullptr;
+    // A paste puts its rows back as one step.
     bool m_restoring = false;
-    // Undos (true) and redos asked for while a reaction ran.
-    std::vector<bool> m_waitingSteps;
     bool m_dragging = false;
     const StateFile m_stateFile;
     // The close waits for the controller's answer to the last changes.
