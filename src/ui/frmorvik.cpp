@@ -4,6 +4,8 @@
 #include "link/frmtcpclient.h"
 #include "link/schedulemessage.h"
 #include "schedule/tick.h"
+#include "schedule/rowline.h"
+#include "schedule/scriptlines.h"
 #include "schedule/timeformats.h"
 #include "schedule/windows1252.h"
 #include "settings/settingsrecord.h"

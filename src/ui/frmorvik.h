@@ -5,11 +5,9 @@
 #include "schedule/chantable.h"
 #include "schedule/clock.h"
 #include "schedule/pushrules.h"
-#include "schedule/rowline.h"
-#include "schedule/scriptlines.h"
 #include "settings/inifile.h"
 #include "settings/statefile.h"
-#include "ui/schedulestep.h"
+#include "ui/rowstate.h"
 
 #include <QWidget>
 
@@ -29,6 +27,8 @@ class QScrollArea;
 class QTimer;
 class QUndoStack;
 class ScheduleHistory;
+struct RowSchedule;
+struct ScriptLine;
 
 // The schedule window, the program's main window; how the program's folders
 // build on each other is told in docs/development.md.

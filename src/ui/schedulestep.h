@@ -1,31 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "schedule/chan.h"
+#include "ui/rowstate.h"
 
 #include <QElapsedTimer>
-#include <QString>
 #include <QUndoCommand>
 
 #include <functional>
 #include <vector>
-
-// What one row holds of the schedule: its fields and its description.
-struct RowState
-{
-    Chan Fields;
-    QString Name;
-
-    bool operator==(const RowState &) const = default;
-};
-
-// A row's state, by its number 1 to 16.
-struct RowChange
-{
-    int Row;
-    RowState Before;
-    RowState After;
-};
 
 // One thing the user did to the schedule, with every push it caused: the
 // rows it changed as they were before and after. Undo and redo put them back
