@@ -11,3 +11,6 @@
 // interpreted. At most maxShown
 // characters (at least 1); a longer answer is cut and ends in "…".
 std::u16string AnswerText(std::string_view answer, std::size_t maxShown);
+
+// As much of an answer as is shown: a huge one is cut, its length told whole.
+inline constexpr std::size_t AnswerShown = 4096;

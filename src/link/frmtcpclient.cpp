@@ -33,8 +33,6 @@ constexpr int ClientHeight = AutomaticTop + 255 + 120;
 // How long the end waits for the controller's answer.
 constexpr int EndingWait = 3000;
 
-// A huge answer is cut for showing; its length is shown whole.
-constexpr std::size_t MaxShown = 4096;
 // A line edit's text stands this far inside its frame, on each side.
 constexpr int TextMargin = 2;
 
@@ -415,7 +413,7 @@ void FrmTcpClient::DataArrival()
     const QByteArray received = TcpClient->GetData();
     TbxMessageLength->setText(QString::number(received.size()));
     const QString answer = QString::fromStdU16String(
-        AnswerText(std::string_view(received.constData(), std::size_t(received.size())), MaxShown));
+        AnswerText(std::string_view(received.constData(), std::size_t(received.size())), AnswerShown));
     // A controller that answers every second the same is told once a link.
     if (answer != TbxMessage->text())
         Notice::Announce(QStringLiteral("Controller answered: ") + answer);

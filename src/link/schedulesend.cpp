@@ -9,14 +9,6 @@
 #include <QEventLoop>
 #include <QTimer>
 
-
-namespace {
-
-// As much of an answer as the link window shows.
-constexpr std::size_t MaxShown = 4096;
-
-} // namespace
-
 ScheduleSend::ScheduleSend(const LinkEndpoints &endpoints, bool byInternet, std::string message, StateFile state)
     : m_endpoints(endpoints)
     , m_byInternet(byInternet)
@@ -38,7 +30,7 @@ int ScheduleSend::Run()
         const QByteArray received = m_socket->GetData();
         m_said = QStringLiteral("Controller answered: ")
             + QString::fromStdU16String(
-                AnswerText(std::string_view(received.constData(), std::size_t(received.size())), MaxShown));
+                AnswerText(std::string_view(received.constData(), std::size_t(received.size())), AnswerShown));
         ControllerRecord record;
         record.State() = Recall(m_state);
         record.Sent(m_message);

@@ -75,7 +75,7 @@ ChanRow::ChanRow(int i, Chan &chan, QWidget *parent)
     // read from the file must be saved whole.
     TbxName->setMaxLength(std::numeric_limits<int>::max());
     TbxName->setText(QStringLiteral("Omschrijving"));
-    connect(TbxName, &QLineEdit::textChanged, this, &ChanRow::ShownChanged);
+    connect(TbxName, &QLineEdit::textChanged, this, &ChanRow::ScheduleChanged);
     AddTime(3840, QStringLiteral("Aan-1"), TimeSpinner::Aan1, Column::Aan1, TbxAan1, ScrAan1);
     AddTime(4920, QStringLiteral("Uit-1"), TimeSpinner::Uit1, Column::Uit1, TbxUit1, ScrUit1);
     AddTime(6000, QStringLiteral("Aan-2"), TimeSpinner::Aan2, Column::Aan2, TbxAan2, ScrAan2);
@@ -155,7 +155,7 @@ void ChanRow::Load(const QString &name, const Chan &fields)
         spinner->SetLowEnd(0);
 }
 
-Chan ChanRow::Shown() const
+Chan ChanRow::Schedule() const
 {
     Chan shown = m_chan;
     shown.Aan1 = Value(TimeSpinner::Aan1);
@@ -312,8 +312,8 @@ void ChanRow::Yield()
 
 void ChanRow::ShowTime(TimeSpinner spinner, const std::string &text)
 {
-    TimeBoxOf(spinner)->Show(QString::fromStdString(text));
-    emit ShownChanged();
+    TimeBoxOf(spinner)->SetTime(QString::fromStdString(text));
+    emit ScheduleChanged();
 }
 
 Spinner *ChanRow::TimeSpinnerOf(TimeSpinner spinner) const
@@ -369,7 +369,7 @@ QRadioButton *ChanRow::AddModeButton(int left, int width, std::int32_t mode, Col
         if (!selected)
             return;
         m_chan.ChanMode = mode;
-        emit ShownChanged();
+        emit ScheduleChanged();
         emit ModeChosen();
     });
     button->installEventFilter(this);

@@ -49,7 +49,7 @@ public:
 
     // The channel as the row shows it: the channel's fields with the times
     // of the spinners, which lead the channel while a reaction runs.
-    Chan Shown() const;
+    Chan Schedule() const;
 
     // The most characters the description may hold now.
     void SetDescriptionRoom(qsizetype room);
@@ -104,8 +104,8 @@ signals:
     void Settled();
     // A mode button was checked.
     void ModeChosen();
-    // What Shown() or the description gives has changed.
-    void ShownChanged();
+    // What Schedule() or the description gives has changed.
+    void ScheduleChanged();
     // Schedules as text were pasted into a time box, for this row and those below.
     void SchedulesPasted(const std::vector<RowSchedule> &rows);
 

@@ -35,7 +35,7 @@ DayRow::DayRow(int i, const QString &label, QWidget *parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-void DayRow::Show(const QString &name, const Chan &chan)
+void DayRow::SetSchedule(const QString &name, const Chan &chan)
 {
     if (name == m_name && chan == m_chan)
         return;
@@ -75,7 +75,7 @@ int DayRow::Index() const
     return m_i;
 }
 
-const Chan &DayRow::Shown() const
+const Chan &DayRow::Schedule() const
 {
     return m_chan;
 }

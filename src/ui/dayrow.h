@@ -23,7 +23,7 @@ class DayRow : public QWidget
 public:
     DayRow(int i, const QString &label, QWidget *parent);
 
-    void Show(const QString &name, const Chan &chan);
+    void SetSchedule(const QString &name, const Chan &chan);
     void SetMinute(std::int16_t now);
     void SetSelected(bool selected);
     // Where the label and description end and the bar begins, and where
@@ -31,7 +31,7 @@ public:
     void SetColumns(int barLeft, int nextWidth);
 
     int Index() const;
-    const Chan &Shown() const;
+    const Chan &Schedule() const;
     const QString &Label() const;
     const QString &Name() const;
     // The bar, in the row's own coordinates.

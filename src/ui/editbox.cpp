@@ -33,7 +33,7 @@ bool EditBox::IsUndo(const QKeyEvent *key)
 
 bool EditBox::IsRedo(const QKeyEvent *key)
 {
-    return key->matches(QKeySequence::Redo) || key->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y);
+    return key->matches(QKeySequence::Redo);
 }
 
 void EditBox::paintEvent(QPaintEvent *event)

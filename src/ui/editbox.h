@@ -21,7 +21,9 @@ protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
-    // The key is one of the undo keys, or of the redo keys (Ctrl+Y too).
+    // The key is one of the undo keys, or of the redo keys: Ctrl+Y, where
+    // the platform's redo keys lack it, is no text box's and reaches the
+    // window's redo as it is.
     static bool IsUndo(const QKeyEvent *key);
     static bool IsRedo(const QKeyEvent *key);
 };

@@ -76,7 +76,7 @@ FrmDagoverzicht::FrmDagoverzicht(QWidget *parent)
 
 void FrmDagoverzicht::ShowRow(int i, const QString &name, const Chan &chan)
 {
-    Row(i).Show(name, chan);
+    Row(i).SetSchedule(name, chan);
 }
 
 void FrmDagoverzicht::SetMinute(std::int16_t now)
@@ -121,7 +121,7 @@ void FrmDagoverzicht::Copy()
     QStringList lines;
     for (int i = SelectionFirst(); i <= SelectionLast(); ++i)
         lines << QString::fromStdString(
-            RowLine(Row(i).Label().toStdString(), Row(i).Name().toStdString(), Row(i).Shown()));
+            RowLine(Row(i).Label().toStdString(), Row(i).Name().toStdString(), Row(i).Schedule()));
     QApplication::clipboard()->setText(lines.join(u'\n'));
 }
 

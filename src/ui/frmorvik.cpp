@@ -3,9 +3,9 @@
 
 #include "link/frmtcpclient.h"
 #include "link/schedulemessage.h"
-#include "schedule/tick.h"
 #include "schedule/rowline.h"
 #include "schedule/scriptlines.h"
+#include "schedule/tick.h"
 #include "schedule/timeformats.h"
 #include "schedule/windows1252.h"
 #include "settings/settingsrecord.h"
@@ -223,9 +223,9 @@ void FrmOrvik::MakeOverview()
 {
     m_overview = new FrmDagoverzicht(this);
     for (int i = 1; i <= ChanCount; ++i) {
-        const auto show = [this, i] { m_overview->ShowRow(i, Row(i).TbxName->text(), Row(i).Shown()); };
+        const auto show = [this, i] { m_overview->ShowRow(i, Row(i).TbxName->text(), Row(i).Schedule()); };
         show();
-        connect(&Row(i), &ChanRow::ShownChanged, m_overview, show);
+        connect(&Row(i), &ChanRow::ScheduleChanged, m_overview, show);
     }
     m_overview->SetMinute(m_tijdNu);
     m_overview->ShowControllerLine(m_link->ControllerLine());
@@ -274,7 +274,7 @@ std::optional<QString> FrmOrvik::ApplySchedules(const std::vector<ScriptLine> &l
     m_restoring = true;
     for (const ScriptLine &line : lines) {
         ChanRow &row = Row(line.Row);
-        RowState state{row.Shown(), row.TbxName->text()};
+        RowState state{row.Schedule(), row.TbxName->text()};
         if (line.Schedule.WithTimes)
             for (TimeSpinner spinner : {TimeSpinner::Aan1, TimeSpinner::Uit1, TimeSpinner::Aan2, TimeSpinner::Uit2})
                 TimeField(state.Fields, spinner) = line.Schedule.Times[static_cast<std::size_t>(spinner)];
@@ -292,7 +292,7 @@ QString FrmOrvik::ScheduleLines() const
     QString lines;
     for (int i = 1; i <= ChanCount; ++i) {
         const ChanRow &row = *m_rows[static_cast<std::size_t>(i - 1)];
-        lines += QString::fromStdString(RowLine(ChanName(i), row.TbxName->text().toStdString(), row.Shown()))
+        lines += QString::fromStdString(RowLine(ChanName(i), row.TbxName->text().toStdString(), row.Schedule()))
             + QLatin1Char('\n');
     }
     return lines;
@@ -661,7 +661,7 @@ std::array<RowState, ChanCount> FrmOrvik::State() const
     std::array<RowState, ChanCount> state;
     for (int i = 1; i <= ChanCount; ++i) {
         const ChanRow &row = *m_rows[static_cast<std::size_t>(i - 1)];
-        state[static_cast<std::size_t>(i - 1)] = {row.Shown(), row.TbxName->text()};
+        state[static_cast<std::size_t>(i - 1)] = {row.Schedule(), row.TbxName->text()};
     }
     return state;
 }
@@ -714,7 +714,7 @@ void FrmOrvik::WriteIniFile()
     SettingsRecords records;
     for (int i = 1; i <= ChanCount; ++i)
         records[static_cast<std::size_t>(i - 1)]
-            = {EncodeWindows1252(Row(i).TbxName->text().toStdU16String()), Row(i).Shown()};
+            = {EncodeWindows1252(Row(i).TbxName->text().toStdU16String()), Row(i).Schedule()};
     QString notice;
     m_saveError = m_iniFile.Save(records, &notice).value_or(QString());
     if (!notice.isEmpty())

@@ -57,7 +57,7 @@ TimeBox::TimeBox(const QString &text, const QRect &geometry, const QString &name
         SetNote(this, {});
         RefusalLine::Withdraw(this);
     });
-    Show(text);
+    SetTime(text);
 }
 
 void TimeBox::SetSpinner(Spinner *spinner)
@@ -65,7 +65,7 @@ void TimeBox::SetSpinner(Spinner *spinner)
     m_spinner = spinner;
 }
 
-void TimeBox::Show(const QString &text)
+void TimeBox::SetTime(const QString &text)
 {
     m_shown = text;
     setText(text);
@@ -91,12 +91,12 @@ void TimeBox::Apply(bool beep)
             RefusalLine::Tell(this, why);
         else
             Notice::Announce(why);
-        Show(m_shown);
+        SetTime(m_shown);
         return;
     }
     // The reaction shows the new time; an unchanged one is shown in the box's form here.
     m_spinner->SetValue(typed.minute);
-    Show(QString::fromStdString(TijdvandeDag(static_cast<std::int16_t>(m_spinner->Value()))));
+    SetTime(QString::fromStdString(TijdvandeDag(static_cast<std::int16_t>(m_spinner->Value()))));
 }
 
 bool TimeBox::event(QEvent *event)
@@ -112,7 +112,7 @@ bool TimeBox::event(QEvent *event)
 void TimeBox::keyPressEvent(QKeyEvent *event)
 {
     if (IsUndo(event) && Edited()) {
-        Show(m_shown);
+        SetTime(m_shown);
         return;
     }
     // Lines with their times set the rows' times; a box keeps the modes.
@@ -141,7 +141,7 @@ void TimeBox::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Escape:
         if (Edited())
             Notice::Announce(QStringLiteral("Kept ") + QString(m_shown).remove(u' '));
-        Show(m_shown);
+        SetTime(m_shown);
         return;
     case Qt::Key_Up:
     case Qt::Key_Down:

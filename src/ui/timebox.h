@@ -32,7 +32,7 @@ public:
     void SetSpinner(Spinner *spinner);
 
     // What the spinner's reaction shows.
-    void Show(const QString &text);
+    void SetTime(const QString &text);
 
     // The box holds a typed text that it has not applied yet.
     bool Edited() const;

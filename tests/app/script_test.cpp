@@ -191,19 +191,19 @@ void ScriptTest::windowAnswers()
         "I 3: always on\nI 4: timer 05:00-06:00 19:00-20:00\n"));
     QCOMPARE(run.status, 0);
     QVERIFY2(run.err.isEmpty(), run.err.constData());
-    QCOMPARE(window.Row(3).Shown().ChanMode, ModeAan);
-    QCOMPARE(window.Row(4).Shown().Aan1, std::int16_t(300));
+    QCOMPARE(window.Row(3).Schedule().ChanMode, ModeAan);
+    QCOMPARE(window.Row(4).Schedule().Aan1, std::int16_t(300));
     QCOMPARE(window.History()->count(), steps + 1);
     QCOMPARE(
         IniFixture::Read(dir.path()).split('\n').value(3), QByteArray("\"Garden path\",300,360,1140,1200,0,30,70\r"));
     window.Undo();
-    QCOMPARE(window.Row(3).Shown().ChanMode, ModeTimer);
-    QCOMPARE(window.Row(4).Shown().Aan1, std::int16_t(360));
+    QCOMPARE(window.Row(3).Schedule().ChanMode, ModeTimer);
+    QCOMPARE(window.Row(4).Schedule().Aan1, std::int16_t(360));
 
     // Lines that do not read change nothing there either.
     run = Finish(Start(dir.path(), {QStringLiteral("--apply"), QStringLiteral("-")}, "I 3: always on\nI 9: light\n"));
     QCOMPARE(run.status, 1);
-    QCOMPARE(window.Row(3).Shown().ChanMode, ModeTimer);
+    QCOMPARE(window.Row(3).Schedule().ChanMode, ModeTimer);
     window.close();
 }
 

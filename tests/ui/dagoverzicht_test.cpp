@@ -228,12 +228,12 @@ void DagoverzichtTest::followsTheSchedule()
     Row(1).TbxUit1->selectAll();
     QTest::keyClicks(Row(1).TbxUit1, QStringLiteral("18:30"));
     Key(Row(1).TbxUit1, Qt::Key_Return);
-    QCOMPARE(TableTimes(Day(1).Shown()), (Times{420, 1110, 1110, 1140}));
+    QCOMPARE(TableTimes(Day(1).Schedule()), (Times{420, 1110, 1110, 1140}));
     // Undone, a mode and a description.
     m_window->Undo();
-    QCOMPARE(TableTimes(Day(1).Shown()), (Times{420, 480, 1080, 1140}));
+    QCOMPARE(TableTimes(Day(1).Schedule()), (Times{420, 480, 1080, 1140}));
     Row(1).OptAan->click();
-    QCOMPARE(Day(1).Shown().ChanMode, ModeAan);
+    QCOMPARE(Day(1).Schedule().ChanMode, ModeAan);
     Row(1).TbxName->setText(QStringLiteral("Vier"));
     QCOMPARE(Day(1).accessibleName(), QStringLiteral("I 1 Vier: always on"));
     // The next change moves with the minute.
@@ -253,7 +253,7 @@ void DagoverzichtTest::dragSetsATimeWithItsPushesInOneStep()
     QCOMPARE(SpinnerTimes(Row(1)), (Times{420, 1200, 1200, 1200}));
     QCOMPARE(TableTimes(m_window->Table()[1]), (Times{420, 1200, 1200, 1200}));
     QCOMPARE(BoxTexts(Row(1)), Shown({420, 1200, 1200, 1200}));
-    QCOMPARE(TableTimes(Day(1).Shown()), (Times{420, 1200, 1200, 1200}));
+    QCOMPARE(TableTimes(Day(1).Schedule()), (Times{420, 1200, 1200, 1200}));
     QCOMPARE(m_window->History()->count(), steps + 1);
 
     Key(&Day(1), Qt::Key_Z, Qt::ControlModifier);

@@ -233,7 +233,7 @@ void FrmOrvikBadFilesTest::startUp()
     QVERIFY2(refusal.isEmpty(), qPrintable(refusal.left(300)));
     for (int i = 1; i <= ChanCount; ++i) {
         QCOMPARE(again->Row(i).TbxName->text(), AsSaved(window->Row(i).TbxName->text()));
-        QVERIFY(again->Row(i).Shown() == window->Row(i).Shown());
+        QVERIFY(again->Row(i).Schedule() == window->Row(i).Schedule());
     }
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Timers.Ini"});
 }

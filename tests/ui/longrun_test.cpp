@@ -59,8 +59,8 @@ void LongRunTest::init()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(IniFixture::Write(m_dir->path(), IniFixture::Text({{1, PorchLamp}})));
     m_controller = std::make_unique<FakeController>();
-    m_window
-        = std::make_unique<FrmOrvik>([this] { return m_now; }, IniFile(m_dir->path()), LoopbackEndpoints(m_controller->Port()));
+    m_window = std::make_unique<FrmOrvik>(
+        [this] { return m_now; }, IniFile(m_dir->path()), LoopbackEndpoints(m_controller->Port()));
     QVERIFY(m_window->Load().isEmpty());
     // The test ticks by hand.
     for (QTimer *timer : m_window->findChildren<QTimer *>(Qt::FindDirectChildrenOnly))
