@@ -9,6 +9,9 @@
 // The four time spinners of a row, in the order the push rules keep them:
 // Aan1 <= Uit1 <= Aan2 <= Uit2.
 enum class TimeSpinner { Aan1, Uit1, Aan2, Uit2 };
+// All four, in a row's order.
+inline constexpr TimeSpinner TimeSpinners[]
+    = {TimeSpinner::Aan1, TimeSpinner::Uit1, TimeSpinner::Aan2, TimeSpinner::Uit2};
 
 // The field of a channel that a time spinner edits.
 std::int16_t &TimeField(Chan &chan, TimeSpinner spinner);

@@ -81,7 +81,7 @@ ChanRow::ChanRow(int i, Chan &chan, QWidget *parent)
     AddTime(6000, QStringLiteral("Aan-2"), TimeSpinner::Aan2, Column::Aan2, TbxAan2, ScrAan2);
     AddTime(7080, QStringLiteral("Uit-2"), TimeSpinner::Uit2, Column::Uit2, TbxUit2, ScrUit2);
 
-    for (TimeSpinner spinner : {TimeSpinner::Aan1, TimeSpinner::Uit1, TimeSpinner::Aan2, TimeSpinner::Uit2})
+    for (TimeSpinner spinner : TimeSpinners)
         connect(TimeSpinnerOf(spinner), &Spinner::Changed, this, [this, spinner] {
             if (m_reactions == 0) {
                 m_stepSpinner = spinner;
@@ -143,9 +143,8 @@ void ChanRow::Load(const QString &name, const Chan &fields)
     set(ScrAan1, fields.Aan1);
 
     // Any other mode selects no button: the row keeps its selection, the channel the mode read.
-    QRadioButton *const modes[] = {OptTimer, OptAan, OptUit, OptLicht};
-    if (fields.ChanMode >= ModeTimer && fields.ChanMode <= ModeLicht)
-        modes[fields.ChanMode]->setChecked(true);
+    if (QRadioButton *button = ModeButton(fields.ChanMode))
+        button->setChecked(true);
 
     set(ScrLichtUit, fields.LichtUit);
     set(ScrLichtAan, fields.LichtAan);
@@ -153,6 +152,16 @@ void ChanRow::Load(const QString &name, const Chan &fields)
     // A spinner still unset moves up to 0, and a time spinner's reaction stores that.
     for (Spinner *spinner : {ScrAan1, ScrUit1, ScrAan2, ScrUit2, ScrLichtAan, ScrLichtUit})
         spinner->SetLowEnd(0);
+}
+
+std::array<QRadioButton *, 4> ChanRow::ModeButtons() const
+{
+    return {OptTimer, OptAan, OptUit, OptLicht};
+}
+
+QRadioButton *ChanRow::ModeButton(std::int32_t mode) const
+{
+    return mode >= ModeTimer && mode <= ModeLicht ? ModeButtons()[std::size_t(mode)] : nullptr;
 }
 
 Chan ChanRow::Schedule() const
@@ -188,7 +197,7 @@ int ChanRow::StepKey() const
 void ChanRow::Restore(const RowState &state)
 {
     m_chan = state.Fields;
-    for (TimeSpinner spinner : {TimeSpinner::Aan1, TimeSpinner::Uit1, TimeSpinner::Aan2, TimeSpinner::Uit2}) {
+    for (TimeSpinner spinner : TimeSpinners) {
         const std::int16_t value = TimeField(m_chan, spinner);
         {
             const QSignalBlocker quiet(TimeSpinnerOf(spinner));
@@ -196,9 +205,8 @@ void ChanRow::Restore(const RowState &state)
         }
         ShowTime(spinner, TijdvandeDag(value));
     }
-    QRadioButton *const modes[] = {OptTimer, OptAan, OptUit, OptLicht};
-    if (m_chan.ChanMode >= ModeTimer && m_chan.ChanMode <= ModeLicht)
-        modes[m_chan.ChanMode]->setChecked(true);
+    if (QRadioButton *button = ModeButton(m_chan.ChanMode))
+        button->setChecked(true);
     if (TbxName->text() != state.Name)
         TbxName->setText(state.Name);
 }
@@ -211,7 +219,7 @@ void ChanRow::SetTime(TimeSpinner spinner, std::int16_t minute)
 QString ChanRow::Changes(const RowState &before, const RowState &after) const
 {
     QStringList changes;
-    for (TimeSpinner spinner : {TimeSpinner::Aan1, TimeSpinner::Uit1, TimeSpinner::Aan2, TimeSpinner::Uit2})
+    for (TimeSpinner spinner : TimeSpinners)
         if (const std::int16_t time = TimeField(after.Fields, spinner); time != TimeField(before.Fields, spinner))
             // Said as the overview and the refusals say a time.
             changes << QLatin1String(TimeWhat[static_cast<int>(spinner)]) + QLatin1Char(' ')
@@ -247,7 +255,7 @@ bool ChanRow::eventFilter(QObject *watched, QEvent *event)
     auto *button = qobject_cast<QRadioButton *>(watched);
     if (!button)
         return false;
-    QRadioButton *const modes[] = {OptTimer, OptAan, OptUit, OptLicht};
+    const std::array<QRadioButton *, 4> modes = ModeButtons();
     const auto at = std::find(std::begin(modes), std::end(modes), button) - std::begin(modes);
     // What Qt lacks: Tab lands on the checked mode and leaves the group
     // from there, as in any group of choices.

@@ -7,6 +7,7 @@
 
 #include <QFrame>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -113,6 +114,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The mode buttons in the modes' order; the one of mode, none for a mode without one.
+    std::array<QRadioButton *, 4> ModeButtons() const;
+    QRadioButton *ModeButton(std::int32_t mode) const;
     std::int16_t Value(TimeSpinner spinner) const override;
     void SetValue(TimeSpinner spinner, std::int16_t v) override;
     void Yield() override;

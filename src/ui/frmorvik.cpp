@@ -276,7 +276,7 @@ std::optional<QString> FrmOrvik::ApplySchedules(const std::vector<ScriptLine> &l
         ChanRow &row = Row(line.Row);
         RowState state{row.Schedule(), row.TbxName->text()};
         if (line.Schedule.WithTimes)
-            for (TimeSpinner spinner : {TimeSpinner::Aan1, TimeSpinner::Uit1, TimeSpinner::Aan2, TimeSpinner::Uit2})
+            for (TimeSpinner spinner : TimeSpinners)
                 TimeField(state.Fields, spinner) = line.Schedule.Times[static_cast<std::size_t>(spinner)];
         if (withMode)
             state.Fields.ChanMode = line.Schedule.Mode;
@@ -678,7 +678,7 @@ void FrmOrvik::RecordStep(int mergeKey, const ChanRow *stepped)
     bool timed = false;
     for (const RowChange &change : changes)
         // What a change moved beside the time that was changed is marked.
-        for (TimeSpinner spinner : {TimeSpinner::Aan1, TimeSpinner::Uit1, TimeSpinner::Aan2, TimeSpinner::Uit2})
+        for (TimeSpinner spinner : TimeSpinners)
             if (TimeField(change.Before.Fields, spinner) != TimeField(change.After.Fields, spinner)) {
                 timed = true;
                 if (!(stepped == &Row(change.Row) && spinner == stepped->StepSpinner()))
