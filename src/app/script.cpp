@@ -59,27 +59,12 @@ std::optional<QByteArray> ReadLines(const QString &name, QString &why)
     return text;
 }
 
-Chan Applied(Chan fields, const RowSchedule &schedule)
-{
-    if (schedule.WithTimes) {
-        fields.Aan1 = schedule.Times[0];
-        fields.Uit1 = schedule.Times[1];
-        fields.Aan2 = schedule.Times[2];
-        fields.Uit2 = schedule.Times[3];
-    }
-    fields.ChanMode = schedule.Mode;
-    return fields;
-}
-
 QByteArray Lines(const SettingsRecords &records)
 {
-    QByteArray lines;
-    for (int i = 1; i <= ChanCount; ++i) {
-        const SettingsRecord &record = records[std::size_t(i - 1)];
-        const std::string name = QString::fromStdU16String(DecodeWindows1252(record.Name)).toStdString();
-        lines += QByteArray::fromStdString(RowLine(ChanName(i), name, record.Fields)) + '\n';
-    }
-    return lines;
+    std::array<std::pair<std::string, Chan>, ChanCount> rows;
+    for (std::size_t k = 0; k < rows.size(); ++k)
+        rows[k] = {QString::fromStdU16String(DecodeWindows1252(records[k].Name)).toStdString(), records[k].Fields};
+    return QByteArray::fromStdString(RowLines(rows));
 }
 
 // Through the door of the window that keeps the folder: what it answered;

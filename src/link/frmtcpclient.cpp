@@ -234,7 +234,7 @@ void FrmTcpClient::Offer(const std::string &message, bool busy, const ClockTime 
     if (CbxSendAutomatically->isChecked() && !m_ending)
         switch (m_autoSend.Second(m_record.Unanswered(message), LinkStands(), busy)) {
         case AutoSend::Then::Connect:
-            ConnectAsLastUsed();
+            ConnectBy(m_record.State().ByInternet);
             break;
         case AutoSend::Then::Failed: {
             const int minutes = m_autoSend.Wait() / 60;
@@ -286,7 +286,7 @@ bool FrmTcpClient::HoldEndForSend(const std::string &message, std::function<void
     m_ending = std::move(done);
     hide();
     if (!LinkStands())
-        ConnectAsLastUsed();
+        ConnectBy(m_record.State().ByInternet);
     // Sent as soon as the link stands, not at the next tick; the tick goes on sending too.
     auto *poll = new QTimer(this);
     connect(poll, &QTimer::timeout, this, [this, poll] {
@@ -328,11 +328,8 @@ void FrmTcpClient::SendForScript(bool byInternet, std::function<void(bool, const
             [this] { ReportToScript(false, QStringLiteral("The controller did not answer within 10 s")); });
     }
     m_scriptWait->start();
-    if (LinkStands())
-        return;
-    if (TcpClient->State() == LinkSocket::StateError)
-        ButtDisconnect_Click();
-    byInternet ? ConnectByInternet() : ConnectByLan();
+    if (!LinkStands())
+        ConnectBy(byInternet);
 }
 
 void FrmTcpClient::ReportToScript(bool answered, const QString &said)
@@ -349,12 +346,12 @@ bool FrmTcpClient::LinkStands() const
     return state != LinkSocket::StateClosed && state != LinkSocket::StateError;
 }
 
-void FrmTcpClient::ConnectAsLastUsed()
+void FrmTcpClient::ConnectBy(bool byInternet)
 {
     // As Disconnect and a connect button would, so that a failed link's error does not refuse it.
     if (TcpClient->State() == LinkSocket::StateError)
         ButtDisconnect_Click();
-    m_record.State().ByInternet ? ConnectByInternet() : ConnectByLan();
+    byInternet ? ConnectByInternet() : ConnectByLan();
 }
 
 void FrmTcpClient::ChooseWay(bool byInternet)

@@ -103,8 +103,8 @@ protected:
 private:
     void ConnectByLan();
     void ConnectByInternet();
-    // As the button last used; a failed link is closed first.
-    void ConnectAsLastUsed();
+    // As that connect button would; a failed link is closed first.
+    void ConnectBy(bool byInternet);
     // The way the user connected, remembered.
     void ChooseWay(bool byInternet);
     void ShowControllerLine(bool tell);

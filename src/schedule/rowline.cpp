@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "schedule/rowline.h"
 
+#include "schedule/chantable.h"
 #include "schedule/timeformats.h"
 
 #include <algorithm>
@@ -115,6 +116,27 @@ std::string RowLine(std::string_view label, std::string_view name, const Chan &c
     line += known != std::end(ModeWords) ? std::string(known->word) : "mode " + std::to_string(chan.ChanMode);
     return line + ' ' + HourMinute(chan.Aan1) + '-' + HourMinute(chan.Uit1) + ' ' + HourMinute(chan.Aan2) + '-'
         + HourMinute(chan.Uit2);
+}
+
+std::string RowLines(const std::array<std::pair<std::string, Chan>, ChanCount> &rows)
+{
+    std::string lines;
+    for (std::size_t k = 0; k < rows.size(); ++k)
+        lines += RowLine(ChanName(int(k) + 1), rows[k].first, rows[k].second) + '\n';
+    return lines;
+}
+
+Chan Applied(Chan fields, const RowSchedule &schedule, bool withMode)
+{
+    if (schedule.WithTimes) {
+        fields.Aan1 = schedule.Times[0];
+        fields.Uit1 = schedule.Times[1];
+        fields.Aan2 = schedule.Times[2];
+        fields.Uit2 = schedule.Times[3];
+    }
+    if (withMode)
+        fields.ChanMode = schedule.Mode;
+    return fields;
 }
 
 std::optional<RowSchedule> ReadRowLine(std::string_view line, std::string *why)

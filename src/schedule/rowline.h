@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "schedule/chan.h"
+#include "schedule/chantable.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // A row's schedule as it goes through the clipboard: its mode and its four
@@ -26,6 +27,13 @@ struct RowSchedule
 // mode is "timer", "always on", "always off", "light" or "mode 7"; the
 // times are carried in every mode. Line breaks in the name become spaces.
 std::string RowLine(std::string_view label, std::string_view name, const Chan &chan);
+
+// The sixteen rows, a line each, by their names (UTF-8) and channels.
+std::string RowLines(const std::array<std::pair<std::string, Chan>, ChanCount> &rows);
+
+// fields with schedule put on it: its times, where it has them, and its
+// mode if withMode.
+Chan Applied(Chan fields, const RowSchedule &schedule, bool withMode = true);
 
 // Reads such a line: whatever stands before the mode, up to a colon, is the
 // row's label and name and is not read; without it the line may start at

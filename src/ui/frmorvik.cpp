@@ -274,13 +274,7 @@ std::optional<QString> FrmOrvik::ApplySchedules(const std::vector<ScriptLine> &l
     m_restoring = true;
     for (const ScriptLine &line : lines) {
         ChanRow &row = Row(line.Row);
-        RowState state{row.Schedule(), row.TbxName->text()};
-        if (line.Schedule.WithTimes)
-            for (TimeSpinner spinner : TimeSpinners)
-                TimeField(state.Fields, spinner) = line.Schedule.Times[static_cast<std::size_t>(spinner)];
-        if (withMode)
-            state.Fields.ChanMode = line.Schedule.Mode;
-        row.Restore(state);
+        row.Restore({Applied(row.Schedule(), line.Schedule, withMode), row.TbxName->text()});
     }
     m_restoring = false;
     RecordStep(-1);
@@ -289,13 +283,10 @@ std::optional<QString> FrmOrvik::ApplySchedules(const std::vector<ScriptLine> &l
 
 QString FrmOrvik::ScheduleLines() const
 {
-    QString lines;
-    for (int i = 1; i <= ChanCount; ++i) {
-        const ChanRow &row = *m_rows[static_cast<std::size_t>(i - 1)];
-        lines += QString::fromStdString(RowLine(ChanName(i), row.TbxName->text().toStdString(), row.Schedule()))
-            + QLatin1Char('\n');
-    }
-    return lines;
+    std::array<std::pair<std::string, Chan>, ChanCount> rows;
+    for (std::size_t k = 0; k < rows.size(); ++k)
+        rows[k] = {m_rows[k]->TbxName->text().toStdString(), m_rows[k]->Schedule()};
+    return QString::fromStdString(RowLines(rows));
 }
 
 void FrmOrvik::FocusRow(int i)
