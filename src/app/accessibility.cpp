@@ -3,7 +3,6 @@
 
 #include "link/frmtcpclient.h"
 #include "ui/chanrow.h"
-#include "ui/dayrow.h"
 #include "ui/frmdagoverzicht.h"
 #include "ui/frmorvik.h"
 #include "ui/nowboxaccessible.h"
@@ -34,9 +33,6 @@ QAccessibleInterface *OurInterface(const QString &, QObject *object)
         return new QAccessibleWidget(notice, QAccessible::Notification);
     if (auto *box = qobject_cast<QCheckBox *>(object); box && qobject_cast<ChanRow *>(box->parent()))
         return new NowBoxAccessible(box);
-    // A row of the overview reads as its day in words, one of a list.
-    if (auto *row = qobject_cast<DayRow *>(object))
-        return new QAccessibleWidget(row, QAccessible::ListItem);
     return nullptr;
 }
 

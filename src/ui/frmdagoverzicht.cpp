@@ -2,8 +2,12 @@
 #include "ui/frmdagoverzicht.h"
 
 #include "link/controllerrecord.h"
-#include "ui/dayrow.h"
+#include "schedule/chantable.h"
+#include "ui/daydelegate.h"
+#include "ui/daylist.h"
+#include "ui/daymodel.h"
 #include "widgets/help.h"
+#include "widgets/notice.h"
 #include "widgets/refusalline.h"
 
 #include <QAction>
@@ -19,13 +23,6 @@
 namespace {
 
 constexpr int Margin = 8;
-// Up or down a page: a group of four switches.
-constexpr int Page = 4;
-
-// Read at every row a reader comes to: short.
-const QString RowHelp = QStringLiteral(
-    "Drag a bar's end to set that time, by the minute with Shift; Enter goes to the row in the schedule window; "
-    "Ctrl+C copies its schedule as text, Ctrl+V puts such text on it.");
 
 } // namespace
 
@@ -39,30 +36,27 @@ FrmDagoverzicht::FrmDagoverzicht(QWidget *parent)
         QStringLiteral("The whole schedule as a picture of the day, one row a switch, kept up to date with the "
                        "schedule window."));
 
-    const QFontMetrics metrics = fontMetrics();
     auto *layout = new QVBoxLayout(this);
     // Above the rows, room for the hours.
-    layout->setContentsMargins(Margin, Margin + metrics.height(), Margin, Margin);
-    layout->setSpacing(1);
-    const int barLeft = metrics.horizontalAdvance(QStringLiteral("III 4")) + metrics.averageCharWidth() * 22;
-    const int nextWidth = metrics.horizontalAdvance(QStringLiteral("on at 00:00 tomorrow")) + 3 * Margin;
-    for (int i = 1; i <= ChanCount; ++i) {
-        auto *row = new DayRow(i, QString::fromStdString(ChanName(i)), this);
-        row->SetColumns(barLeft, nextWidth);
-        row->setAccessibleDescription(RowHelp);
-        layout->addWidget(row);
-        m_rows[static_cast<std::size_t>(i - 1)] = row;
-        connect(row, &DayRow::EndDragged, this,
-            [this, i](TimeSpinner end, std::int16_t minute) { emit EndDragged(i, end, minute); });
-        connect(row, &DayRow::DragFinished, this, &FrmDagoverzicht::DragFinished);
-        connect(row, &DayRow::Activated, this, [this, i] { emit RowActivated(i); });
-        connect(row, &DayRow::Clicked, this,
-            [this, i](Qt::KeyboardModifiers modifiers) { Select(modifiers & Qt::ShiftModifier ? m_anchor : i, i); });
-    }
+    layout->setContentsMargins(Margin, Margin + fontMetrics().height(), Margin, Margin);
+    m_model = new DayModel(this);
+    m_list = new DayList(this);
+    m_list->setModel(m_model);
+    m_list->setAccessibleName(QStringLiteral("Switches"));
+    // Read once, as the list takes the focus, not at every row.
+    Explain(m_list,
+        QStringLiteral("Each switch's day. Enter goes to the row in the schedule window; Ctrl+C copies the selected "
+                       "rows' schedules as text, Ctrl+V puts such text on them; a bar's end can be dragged to set "
+                       "that time, by the minute with Shift."));
+    layout->addWidget(m_list);
+    connect(&m_list->Delegate(), &DayDelegate::EndDragged, this, &FrmDagoverzicht::EndDragged);
+    connect(&m_list->Delegate(), &DayDelegate::DragFinished, this, &FrmDagoverzicht::DragFinished);
+    connect(m_list, &DayList::doubleClicked, this,
+        [this](const QModelIndex &index) { emit RowActivated(DayModel::RowOf(index)); });
     LblController = new QLabel(this);
-    LblController->setContentsMargins(0, Margin / 2, 0, 0);
     Explain(LblController, QString::fromLatin1(ControllerRecord::Help));
     layout->addWidget(LblController);
+    layout->addStretch();
 
     auto *copy = new QAction(this);
     copy->setShortcuts(QKeySequence::Copy);
@@ -71,18 +65,17 @@ FrmDagoverzicht::FrmDagoverzicht(QWidget *parent)
     paste->setShortcuts(QKeySequence::Paste);
     connect(paste, &QAction::triggered, this, &FrmDagoverzicht::Paste);
     addActions({copy, paste});
-    Select(1, 1);
+    m_list->Select(1, 1);
 }
 
 void FrmDagoverzicht::ShowRow(int i, const QString &name, const Chan &chan)
 {
-    Row(i).SetSchedule(name, chan);
+    m_model->SetRow(i, name, chan);
 }
 
 void FrmDagoverzicht::SetMinute(std::int16_t now)
 {
-    for (DayRow *row : m_rows)
-        row->SetMinute(now);
+    m_model->SetMinute(now);
 }
 
 void FrmDagoverzicht::ShowControllerLine(const QString &line)
@@ -91,47 +84,37 @@ void FrmDagoverzicht::ShowControllerLine(const QString &line)
         LblController->setText(line);
 }
 
-DayRow &FrmDagoverzicht::Row(int i)
+DayList &FrmDagoverzicht::List() const
 {
-    Q_ASSERT(i >= 1 && i <= ChanCount);
-    return *m_rows[static_cast<std::size_t>(i - 1)];
+    return *m_list;
 }
 
-int FrmDagoverzicht::SelectionFirst() const
+const DayModel &FrmDagoverzicht::Model() const
 {
-    return std::min(m_anchor, m_current);
-}
-
-int FrmDagoverzicht::SelectionLast() const
-{
-    return std::max(m_anchor, m_current);
-}
-
-void FrmDagoverzicht::Select(int anchor, int current)
-{
-    m_anchor = std::clamp(anchor, 1, ChanCount);
-    m_current = std::clamp(current, 1, ChanCount);
-    for (int i = 1; i <= ChanCount; ++i)
-        Row(i).SetSelected(i >= SelectionFirst() && i <= SelectionLast());
-    Row(m_current).setFocus(Qt::OtherFocusReason);
+    return *m_model;
 }
 
 void FrmDagoverzicht::Copy()
 {
+    const int first = m_list->SelectionFirst();
+    const int last = m_list->SelectionLast();
     QStringList lines;
-    for (int i = SelectionFirst(); i <= SelectionLast(); ++i)
+    for (int i = first; i <= last; ++i)
         lines << QString::fromStdString(
-            RowLine(Row(i).Label().toStdString(), Row(i).Name().toStdString(), Row(i).Schedule()));
+            RowLine(m_model->Label(i).toStdString(), m_model->Name(i).toStdString(), m_model->Schedule(i)));
     QApplication::clipboard()->setText(lines.join(u'\n'));
+    const QString rows
+        = first == last ? m_model->Label(first) : m_model->Label(first) + QStringLiteral(" to ") + m_model->Label(last);
+    Notice::Announce(rows + QStringLiteral(" copied"));
 }
 
 void FrmDagoverzicht::Paste()
 {
     auto rows = ReadRowLines(QApplication::clipboard()->text().toStdString());
-    const int first = SelectionFirst();
+    const int first = m_list->SelectionFirst();
     // One line goes on every selected row; several go from the first down.
     if (rows && rows->size() == 1)
-        rows->resize(std::size_t(SelectionLast() - first + 1), rows->front());
+        rows->resize(std::size_t(m_list->SelectionLast() - first + 1), rows->front());
     if (!rows) {
         RefusalLine::Tell(this,
             QStringLiteral("The clipboard holds no schedule line such as \"I 3 Drie: timer 07:00-08:00 "
@@ -182,45 +165,25 @@ bool FrmDagoverzicht::event(QEvent *event)
 
 void FrmDagoverzicht::keyPressEvent(QKeyEvent *event)
 {
-    int next = 0;
+    // The list lets both keys go by.
     switch (event->key()) {
-    case Qt::Key_Up:
-        next = m_current - 1;
-        break;
-    case Qt::Key_Down:
-        next = m_current + 1;
-        break;
-    case Qt::Key_PageUp:
-        next = m_current - Page;
-        break;
-    case Qt::Key_PageDown:
-        next = m_current + Page;
-        break;
-    case Qt::Key_Home:
-        next = 1;
-        break;
-    case Qt::Key_End:
-        next = ChanCount;
-        break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        emit RowActivated(m_current);
+        emit RowActivated(m_list->currentIndex().row() + 1);
         return;
     case Qt::Key_Escape:
         close();
         return;
     default:
         QWidget::keyPressEvent(event);
-        return;
     }
-    Select(event->modifiers() & Qt::ShiftModifier ? m_anchor : next, next);
 }
 
 void FrmDagoverzicht::paintEvent(QPaintEvent *)
 {
     // The hours over the first row's bar, as often as their numbers fit.
-    const DayRow &first = Row(1);
-    const QRectF bar = first.BarRect().translated(first.pos());
+    const QRect first = m_list->visualRect(m_model->index(0));
+    const QRectF bar = m_list->Delegate().BarRect(first).translated(m_list->viewport()->mapTo(this, QPoint()));
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
     const QFontMetrics metrics = fontMetrics();
@@ -236,6 +199,6 @@ void FrmDagoverzicht::paintEvent(QPaintEvent *)
         const QString text = QStringLiteral("%1").arg(hour, 2, 10, QLatin1Char('0'));
         const qreal width = metrics.horizontalAdvance(text);
         painter.drawText(
-            QRectF(x - width / 2, bar.top() - metrics.height() - 1, width, metrics.height()), Qt::AlignCenter, text);
+            QRectF(x - width / 2, m_list->y() - metrics.height() - 1, width, metrics.height()), Qt::AlignCenter, text);
     }
 }

@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "schedule/chantable.h"
+#include "schedule/chan.h"
 #include "schedule/pushrules.h"
 #include "schedule/rowline.h"
 
 #include <QWidget>
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
-class DayRow;
+class DayList;
+class DayModel;
 class QLabel;
 
 // The day's overview, "Dagoverzicht": each row's day as a bar over the 24
@@ -19,12 +19,14 @@ class QLabel;
 // given. The schedule window makes it when it is first asked for and feeds
 // it every change; it changes nothing itself, but asks, by its signals.
 //
-// The arrows move among the rows, with Shift selecting those passed;
-// Enter or a double click asks for the row in the schedule window. Ctrl+C
-// copies the selected rows' schedules as lines of text; Ctrl+V asks for
-// such lines to be put on the selected rows, a single line on each of
-// them, several from the first down. Text that does not read is refused
-// with a beep.
+// The rows are a list: the arrows move among them, with Shift selecting
+// those passed; Enter or a double click asks for the row in the schedule
+// window. Ctrl+C copies the selected rows' schedules as lines of text;
+// Ctrl+V asks for such lines to be put on the selected rows, a single line
+// on each of them, several from the first down. Text that does not read is
+// refused with its reason.
+//
+// Its name is the window's title, which is Dutch.
 class FrmDagoverzicht : public QWidget
 {
     Q_OBJECT
@@ -38,11 +40,8 @@ public:
     void SetMinute(std::int16_t now);
     void ShowControllerLine(const QString &line);
 
-    DayRow &Row(int i);
-    // The selected rows, first and last.
-    int SelectionFirst() const;
-    int SelectionLast() const;
-    void Select(int anchor, int current);
+    DayList &List() const;
+    const DayModel &Model() const;
 
     void Copy();
     void Paste();
@@ -67,7 +66,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    std::array<DayRow *, ChanCount> m_rows{};
-    int m_anchor = 1;
-    int m_current = 1;
+    DayModel *m_model = nullptr;
+    DayList *m_list = nullptr;
 };

@@ -3,7 +3,7 @@
 #include "link/frmtcpclient.h"
 #include "link/linksocket.h"
 #include "ui/chanrow.h"
-#include "ui/dayrow.h"
+#include "ui/daylist.h"
 #include "ui/frmdagoverzicht.h"
 #include "ui/frmorvik.h"
 #include "ui/spinner.h"
@@ -132,6 +132,7 @@ private slots:
     void automaticSendSpokenOnce();
     void linkErrorSpokenWithItsReason();
     void noticesInARowKeepTheirWords();
+    void overviewReadsAsAList();
 
 private:
     QLineEdit *Box(const QString &which) const;
@@ -368,9 +369,12 @@ void AccessibilityTest::everyControlIsNamedAndExplained()
         QCOMPARE(whole->role(), QAccessible::Window);
         QVERIFY(!whole->text(QAccessible::Name).isEmpty());
         for (QWidget *control : window->findChildren<QWidget *>()) {
+            // What never shows is not read: the list's scroll bars.
+            if (!control->isVisibleTo(window))
+                continue;
             if (!qobject_cast<QLineEdit *>(control) && !qobject_cast<QAbstractButton *>(control)
                 && !qobject_cast<QAbstractSlider *>(control) && !qobject_cast<QLabel *>(control)
-                && !qobject_cast<DayRow *>(control))
+                && !qobject_cast<QAbstractItemView *>(control))
                 continue;
             QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
             QVERIFY(accessible);
@@ -385,7 +389,10 @@ void AccessibilityTest::everyControlIsNamedAndExplained()
     QCOMPARE(unexplained, QStringList());
     // 16 rows of 18, the window's own, the link window's, the overview's.
     QVERIFY2(controls > 16 * 18 + 16, qPrintable(QString::number(controls)));
-    QAccessibleInterface *day = QAccessible::queryAccessibleInterface(&m_window->Overview()->Row(1));
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(&m_window->Overview()->List());
+    QCOMPARE(list->role(), QAccessible::List);
+    QCOMPARE(list->childCount(), 16);
+    QAccessibleInterface *day = list->child(0);
     QCOMPARE(day->role(), QAccessible::ListItem);
     QVERIFY2(day->text(QAccessible::Name).startsWith(QStringLiteral("I 1 Drie: on 06:30 to 08:00")),
         qPrintable(day->text(QAccessible::Name)));
@@ -521,6 +528,44 @@ void AccessibilityTest::linkErrorSpokenWithItsReason()
     QTRY_COMPARE((link.ShowStatus(), link.TbxClientState->text()), QStringLiteral("Error"));
     // In one notice: a second would replace the first before a reader spoke it.
     QCOMPARE(heard.Said().last(), QStringLiteral("Link Error: 10061Connection refused"));
+}
+
+void AccessibilityTest::overviewReadsAsAList()
+{
+    // Sixteen rows of sixteen, selected as Shift and an arrow select them,
+    // the help once on the list rather than on every row, and a copy told.
+    m_window->ShowOverview();
+    FrmDagoverzicht &overview = *m_window->Overview();
+    QTRY_COMPARE(QApplication::activeWindow(), &overview);
+    DayList &list = overview.List();
+    QCOMPARE(QApplication::focusWidget(), &list);
+    QAccessibleInterface *rows = QAccessible::queryAccessibleInterface(&list);
+    QCOMPARE(rows->role(), QAccessible::List);
+    QCOMPARE(rows->childCount(), 16);
+    QVERIFY(!rows->text(QAccessible::Description).isEmpty());
+    QVERIFY(rows->child(1)->text(QAccessible::Description).isEmpty());
+    const auto selected = [rows] {
+        QList<int> found;
+        for (int i = 0; i < rows->childCount(); ++i)
+            if (rows->child(i)->state().selected)
+                found << i + 1;
+        return found;
+    };
+    QCOMPARE(selected(), QList<int>{1});
+    QTest::keyClick(&list, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(&list, Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(selected(), (QList<int>{1, 2, 3}));
+    QVERIFY(rows->child(2)->state().focused);
+    // Pasting a row's schedule onto the rows after it keeps them sixteen.
+    Heard heard;
+    QTest::keyClick(&list, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(heard.Said(), QStringList{"I 1 to I 3 copied"});
+    QTest::keyClick(&list, Qt::Key_Down);
+    QTest::keyClick(&list, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(rows->childCount(), 16);
+    QVERIFY(heard.Said().join(QString()).startsWith(QStringLiteral("I 4 ")));
+    QTest::keyClick(&list, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(heard.Said(), QStringList{"I 4 copied"});
 }
 
 QTEST_MAIN(AccessibilityTest)

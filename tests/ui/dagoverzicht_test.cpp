@@ -4,7 +4,9 @@
 // typed time does, one step each.
 #include "link/frmtcpclient.h"
 #include "ui/chanrow.h"
-#include "ui/dayrow.h"
+#include "ui/daydelegate.h"
+#include "ui/daylist.h"
+#include "ui/daymodel.h"
 #include "ui/frmdagoverzicht.h"
 #include "ui/frmorvik.h"
 #include "ui/spinner.h"
@@ -71,7 +73,13 @@ private slots:
 
 private:
     ChanRow &Row(int i) const { return m_window->Row(i); }
-    DayRow &Day(int i) const { return m_window->Overview()->Row(i); }
+    DayList &List() const { return m_window->Overview()->List(); }
+    // Row i of the list, its schedule, what a reader reads of it, and the
+    // x of a minute in its bar, in the list's viewport.
+    QRect RowRect(int i) const { return List().visualRect(List().model()->index(i - 1, 0)); }
+    const Chan &DaySchedule(int i) const { return m_window->Overview()->Model().Schedule(i); }
+    QString DayText(int i) const { return List().model()->index(i - 1, 0).data(Qt::AccessibleTextRole).toString(); }
+    qreal X(int i, int minute) const { return List().Delegate().MinuteX(RowRect(i), minute); }
     FrmDagoverzicht &Overview();
     void Key(QWidget *to, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // A drag of row i's bar from minute from to minute to.
@@ -144,11 +152,11 @@ void DagoverzichtTest::barsShowInLightAndDark()
     // The most any pixel between minutes from and to, half-way down the
     // bar, differs in grey from the empty bar's at 03:30.
     const auto most = [this](int i, int from, int to) {
-        const QImage image = Day(i).grab().toImage();
-        const int y = int(Day(i).BarRect().center().y());
-        const int empty = qGray(image.pixel(int(Day(i).MinuteX(210)), y));
+        const QImage image = List().viewport()->grab().toImage();
+        const int y = int(List().Delegate().BarRect(RowRect(i)).center().y());
+        const int empty = qGray(image.pixel(int(X(i, 210)), y));
         int found = 0;
-        for (int x = int(Day(i).MinuteX(from)); x <= int(Day(i).MinuteX(to)); ++x)
+        for (int x = int(X(i, from)); x <= int(X(i, to)); ++x)
             found = std::max(found, std::abs(qGray(image.pixel(x, y)) - empty));
         return found;
     };
@@ -188,19 +196,19 @@ void DagoverzichtTest::SendMouse(
 
 void DagoverzichtTest::Drag(int i, int from, int to, Qt::KeyboardModifiers modifiers)
 {
-    DayRow &row = Day(i);
-    const qreal y = row.height() / 2.0;
-    SendMouse(&row, QEvent::MouseButtonPress, {row.MinuteX(from), y}, Qt::LeftButton, modifiers);
+    QWidget *rows = List().viewport();
+    const qreal y = RowRect(i).center().y();
+    SendMouse(rows, QEvent::MouseButtonPress, {X(i, from), y}, Qt::LeftButton, modifiers);
     // On the way, past where it ends.
-    SendMouse(&row, QEvent::MouseMove, {(row.MinuteX(from) + row.MinuteX(to)) / 2, y}, Qt::LeftButton, modifiers);
-    SendMouse(&row, QEvent::MouseMove, {row.MinuteX(to), y}, Qt::LeftButton, modifiers);
-    SendMouse(&row, QEvent::MouseButtonRelease, {row.MinuteX(to), y}, Qt::NoButton, modifiers);
+    SendMouse(rows, QEvent::MouseMove, {(X(i, from) + X(i, to)) / 2, y}, Qt::LeftButton, modifiers);
+    SendMouse(rows, QEvent::MouseMove, {X(i, to), y}, Qt::LeftButton, modifiers);
+    SendMouse(rows, QEvent::MouseButtonRelease, {X(i, to), y}, Qt::NoButton, modifiers);
 }
 
 void DagoverzichtTest::madeOnlyWhenFirstAskedFor()
 {
     QVERIFY(!m_window->Overview());
-    QVERIFY(m_window->findChildren<DayRow *>().isEmpty());
+    QVERIFY(m_window->findChildren<DayList *>().isEmpty());
     // The button and Ctrl+D both show it; closing it hides it.
     QTest::mouseClick(m_window->findChild<QPushButton *>(), Qt::LeftButton);
     FrmDagoverzicht *overview = m_window->Overview();
@@ -219,29 +227,27 @@ void DagoverzichtTest::madeOnlyWhenFirstAskedFor()
 void DagoverzichtTest::followsTheSchedule()
 {
     Overview();
-    QCOMPARE(Day(1).accessibleName(),
-        QStringLiteral("I 1 Drie: on 07:00 to 08:00 and 18:00 to 19:00; off now; on at 18:00"));
-    QCOMPARE(Day(4).accessibleName(), QStringLiteral("I 4 Tuin: light mode, not switched by the program"));
+    QCOMPARE(DayText(1), QStringLiteral("I 1 Drie: on 07:00 to 08:00 and 18:00 to 19:00; off now; on at 18:00"));
+    QCOMPARE(DayText(4), QStringLiteral("I 4 Tuin: light mode, not switched by the program"));
 
     // A typed time that pushes, in the schedule window.
     Row(1).TbxUit1->setFocus();
     Row(1).TbxUit1->selectAll();
     QTest::keyClicks(Row(1).TbxUit1, QStringLiteral("18:30"));
     Key(Row(1).TbxUit1, Qt::Key_Return);
-    QCOMPARE(TableTimes(Day(1).Schedule()), (Times{420, 1110, 1110, 1140}));
+    QCOMPARE(TableTimes(DaySchedule(1)), (Times{420, 1110, 1110, 1140}));
     // Undone, a mode and a description.
     m_window->Undo();
-    QCOMPARE(TableTimes(Day(1).Schedule()), (Times{420, 480, 1080, 1140}));
+    QCOMPARE(TableTimes(DaySchedule(1)), (Times{420, 480, 1080, 1140}));
     Row(1).OptAan->click();
-    QCOMPARE(Day(1).Schedule().ChanMode, ModeAan);
+    QCOMPARE(DaySchedule(1).ChanMode, ModeAan);
     Row(1).TbxName->setText(QStringLiteral("Vier"));
-    QCOMPARE(Day(1).accessibleName(), QStringLiteral("I 1 Vier: always on"));
+    QCOMPARE(DayText(1), QStringLiteral("I 1 Vier: always on"));
     // The next change moves with the minute.
     Row(1).OptTimer->click();
     m_now = {18, 0, 0};
     m_window->Tick();
-    QCOMPARE(Day(1).accessibleName(),
-        QStringLiteral("I 1 Vier: on 07:00 to 08:00 and 18:00 to 19:00; on now; off at 19:00"));
+    QCOMPARE(DayText(1), QStringLiteral("I 1 Vier: on 07:00 to 08:00 and 18:00 to 19:00; on now; off at 19:00"));
 }
 
 void DagoverzichtTest::dragSetsATimeWithItsPushesInOneStep()
@@ -253,10 +259,10 @@ void DagoverzichtTest::dragSetsATimeWithItsPushesInOneStep()
     QCOMPARE(SpinnerTimes(Row(1)), (Times{420, 1200, 1200, 1200}));
     QCOMPARE(TableTimes(m_window->Table()[1]), (Times{420, 1200, 1200, 1200}));
     QCOMPARE(BoxTexts(Row(1)), Shown({420, 1200, 1200, 1200}));
-    QCOMPARE(TableTimes(Day(1).Schedule()), (Times{420, 1200, 1200, 1200}));
+    QCOMPARE(TableTimes(DaySchedule(1)), (Times{420, 1200, 1200, 1200}));
     QCOMPARE(m_window->History()->count(), steps + 1);
 
-    Key(&Day(1), Qt::Key_Z, Qt::ControlModifier);
+    Key(&List(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(TableTimes(m_window->Table()[1]), (Times{420, 480, 1080, 1140}));
     QCOMPARE(BoxTexts(Row(1)), Shown({420, 480, 1080, 1140}));
 
@@ -285,18 +291,18 @@ void DagoverzichtTest::shiftDragsByTheMinute()
 
 void DagoverzichtTest::copyOneRowOntoThreeOthers()
 {
-    FrmDagoverzicht &overview = Overview();
-    overview.Select(1, 1);
-    Key(&Day(1), Qt::Key_C, Qt::ControlModifier);
+    Overview();
+    List().Select(1, 1);
+    Key(&List(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("I 1 Drie: timer 07:00-08:00 18:00-19:00"));
 
     const int steps = m_window->History()->count();
-    overview.Select(5, 5);
-    Key(&Day(5), Qt::Key_Down, Qt::ShiftModifier);
-    Key(&Day(6), Qt::Key_Down, Qt::ShiftModifier);
-    QCOMPARE(overview.SelectionFirst(), 5);
-    QCOMPARE(overview.SelectionLast(), 7);
-    Key(&Day(7), Qt::Key_V, Qt::ControlModifier);
+    List().Select(5, 5);
+    Key(&List(), Qt::Key_Down, Qt::ShiftModifier);
+    Key(&List(), Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(List().SelectionFirst(), 5);
+    QCOMPARE(List().SelectionLast(), 7);
+    Key(&List(), Qt::Key_V, Qt::ControlModifier);
     for (int i = 5; i <= 7; ++i) {
         QCOMPARE(TableTimes(m_window->Table()[i]), (Times{420, 480, 1080, 1140}));
         QCOMPARE(m_window->Table()[i].ChanMode, ModeTimer);
@@ -316,10 +322,10 @@ void DagoverzichtTest::copyOneRowOntoThreeOthers()
 void DagoverzichtTest::severalLinesFillTheRowsBelow()
 {
     FrmDagoverzicht &overview = Overview();
-    overview.Select(1, 4);
+    List().Select(1, 4);
     overview.Copy();
     QCOMPARE(QApplication::clipboard()->text().split(u'\n').size(), 4);
-    overview.Select(10, 10);
+    List().Select(10, 10);
     overview.Paste();
     for (int i = 1; i <= 4; ++i) {
         QCOMPARE(TableTimes(m_window->Table()[9 + i]), TableTimes(m_window->Table()[i]));
@@ -344,12 +350,12 @@ void DagoverzichtTest::pasteThatDoesNotReadChangesNothing()
 {
     QFETCH(QString, text);
     QFETCH(int, row);
-    FrmDagoverzicht &overview = Overview();
+    Overview();
     const std::array<Chan, 3> before{m_window->Table()[14], m_window->Table()[15], m_window->Table()[16]};
     const int steps = m_window->History()->count();
     QApplication::clipboard()->setText(text);
-    overview.Select(row, row);
-    Key(&Day(row), Qt::Key_V, Qt::ControlModifier);
+    List().Select(row, row);
+    Key(&List(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(m_window->History()->count(), steps);
     // Told in the schedule window's line, as the overview has none.
     QVERIFY(m_window->findChild<RefusalLine *>()->text().endsWith(QStringLiteral("; nothing was pasted")));
@@ -382,8 +388,9 @@ void DagoverzichtTest::modeTypedAloneKeepsTheTimes()
     const Times times = TableTimes(m_window->Table()[2]);
     const int steps = m_window->History()->count();
     QApplication::clipboard()->setText(QStringLiteral("always off\n"));
-    Overview().Select(2, 2);
-    Key(&Day(2), Qt::Key_V, Qt::ControlModifier);
+    Overview();
+    List().Select(2, 2);
+    Key(&List(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(m_window->Table()[2].ChanMode, ModeUit);
     QVERIFY(Row(2).OptUit->isChecked());
     QCOMPARE(TableTimes(m_window->Table()[2]), times);
@@ -400,9 +407,9 @@ void DagoverzichtTest::modeTypedAloneKeepsTheTimes()
 
 void DagoverzichtTest::enterGoesToTheRow()
 {
-    FrmDagoverzicht &overview = Overview();
-    overview.Select(6, 6);
-    Key(&Day(6), Qt::Key_Return);
+    Overview();
+    List().Select(6, 6);
+    Key(&List(), Qt::Key_Return);
     QTRY_COMPARE(QApplication::activeWindow(), m_window.get());
     QCOMPARE(QApplication::focusWidget(), Row(6).TbxAan1);
     // Its time selected, so that what is typed replaces it.
@@ -411,28 +418,42 @@ void DagoverzichtTest::enterGoesToTheRow()
     QCOMPARE(m_window->Table()[6].Aan1, 555);
 
     Overview();
-    QTest::mouseDClick(&Day(9), Qt::LeftButton, Qt::NoModifier, QPoint(8, Day(9).height() / 2));
+    // As a window system gives it: a click, a press, its double click, the release.
+    QWidget *rows = List().viewport();
+    const QPoint at(8, RowRect(9).center().y());
+    QTest::mouseClick(rows, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mousePress(rows, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(rows, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(rows, Qt::LeftButton, Qt::NoModifier, at);
     QTRY_COMPARE(QApplication::activeWindow(), m_window.get());
     QCOMPARE(QApplication::focusWidget(), Row(9).TbxAan1);
 }
 
 void DagoverzichtTest::arrowsMoveAndSelect()
 {
-    FrmDagoverzicht &overview = Overview();
-    QCOMPARE(QApplication::focusWidget(), &Day(1));
-    Key(&Day(1), Qt::Key_Down);
-    QCOMPARE(QApplication::focusWidget(), &Day(2));
-    Key(&Day(2), Qt::Key_End);
-    QCOMPARE(QApplication::focusWidget(), &Day(16));
-    Key(&Day(16), Qt::Key_Up, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), &Day(15));
-    QCOMPARE(overview.SelectionFirst(), 15);
-    QCOMPARE(overview.SelectionLast(), 16);
+    Overview();
+    QCOMPARE(QApplication::focusWidget(), &List());
+    const auto current = [this] { return List().currentIndex().row() + 1; };
+    QCOMPARE(current(), 1);
+    Key(&List(), Qt::Key_Down);
+    QCOMPARE(current(), 2);
+    // A page is a group of four switches.
+    Key(&List(), Qt::Key_PageDown);
+    QCOMPARE(current(), 6);
+    Key(&List(), Qt::Key_PageUp);
+    QCOMPARE(current(), 2);
+    Key(&List(), Qt::Key_End);
+    QCOMPARE(current(), 16);
+    Key(&List(), Qt::Key_Up, Qt::ShiftModifier);
+    QCOMPARE(current(), 15);
+    QCOMPARE(List().SelectionFirst(), 15);
+    QCOMPARE(List().SelectionLast(), 16);
     // Past the last row, it stays there.
-    Key(&Day(15), Qt::Key_Down);
-    Key(&Day(16), Qt::Key_Down);
-    QCOMPARE(QApplication::focusWidget(), &Day(16));
-    QCOMPARE(overview.SelectionFirst(), 16);
+    Key(&List(), Qt::Key_Down);
+    Key(&List(), Qt::Key_Down);
+    QCOMPARE(current(), 16);
+    QCOMPARE(List().SelectionFirst(), 16);
+    QCOMPARE(List().SelectionLast(), 16);
 }
 
 void DagoverzichtTest::noRepaintBetweenMinutes()
@@ -447,7 +468,7 @@ void DagoverzichtTest::noRepaintBetweenMinutes()
     QCOMPARE(watch.Painted(), QSet<QObject *>());
     m_now = {12, 1, 0};
     m_window->Tick();
-    QVERIFY(watch.Painted().contains(&Day(1)));
+    QTRY_VERIFY(watch.Painted().contains(List().viewport()));
 }
 
 void DagoverzichtTest::controllerLine()
