@@ -33,6 +33,10 @@ QAccessibleInterface *OurInterface(const QString &, QObject *object)
         return new QAccessibleWidget(notice, QAccessible::Notification);
     if (auto *box = qobject_cast<QCheckBox *>(object); box && qobject_cast<ChanRow *>(box->parent()))
         return new NowBoxAccessible(box);
+    // A row is a QFrame, which Qt reads as a frame: a reader takes that for
+    // a window of its own, and its review of the window stops at the row.
+    if (auto *row = qobject_cast<ChanRow *>(object))
+        return new QAccessibleWidget(row, QAccessible::Grouping);
     return nullptr;
 }
 

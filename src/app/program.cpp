@@ -13,6 +13,7 @@
 #include "settings/statefile.h"
 #include "ui/frmorvik.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -83,10 +84,15 @@ int RunProgram(Clock clock, const QString &folder, const LinkEndpoints &endpoint
     // Watching from before the load, so that a signal during it ends the
     // program once the load is done.
     SignalWatcher watcher;
+    // Hundreds of boxes change as the windows are built and the rows load,
+    // before any shows: a reader told of each works through them for
+    // seconds before its first word.
+    const QAccessible::UpdateHandler told = QAccessible::installUpdateHandler([](QAccessibleEvent *) {});
     // Start-up in its order: the rows, the file, the tick, the link window.
     FrmOrvik window(std::move(clock), file, endpoints, StateFile::ForFolder(folder));
     const Endings endings(window, watcher, report);
     const QString failure = window.Load();
+    QAccessible::installUpdateHandler(told);
     watcher.Start();
     if (!failure.isEmpty()) {
         // Started where there is no schedule yet, as from a terminal in the home folder.

@@ -49,6 +49,12 @@ FrmDagoverzicht::FrmDagoverzicht(QWidget *parent)
                        "rows' schedules as text, Ctrl+V puts such text on them; a bar's end can be dragged to set "
                        "that time, by the minute with Shift."));
     layout->addWidget(m_list);
+    // A reader says "selected" of a row reached by Shift and an arrow in a
+    // table, not in a list: rows added to the selection are told here.
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (m_list->SelectionFirst() != m_list->SelectionLast())
+            Notice::Announce(SelectedRows() + QStringLiteral(" selected"));
+    });
     connect(&m_list->Delegate(), &DayDelegate::EndDragged, this, &FrmDagoverzicht::EndDragged);
     connect(&m_list->Delegate(), &DayDelegate::DragFinished, this, &FrmDagoverzicht::DragFinished);
     connect(m_list, &DayList::doubleClicked, this,
@@ -96,16 +102,20 @@ const DayModel &FrmDagoverzicht::Model() const
 
 void FrmDagoverzicht::Copy()
 {
-    const int first = m_list->SelectionFirst();
-    const int last = m_list->SelectionLast();
     QStringList lines;
-    for (int i = first; i <= last; ++i)
+    for (int i = m_list->SelectionFirst(); i <= m_list->SelectionLast(); ++i)
         lines << QString::fromStdString(
             RowLine(m_model->Label(i).toStdString(), m_model->Name(i).toStdString(), m_model->Schedule(i)));
     QApplication::clipboard()->setText(lines.join(u'\n'));
-    const QString rows
-        = first == last ? m_model->Label(first) : m_model->Label(first) + QStringLiteral(" to ") + m_model->Label(last);
-    Notice::Announce(rows + QStringLiteral(" copied"));
+    Notice::Announce(SelectedRows() + QStringLiteral(" copied"));
+}
+
+QString FrmDagoverzicht::SelectedRows() const
+{
+    const int first = m_list->SelectionFirst();
+    const int last = m_list->SelectionLast();
+    return first == last ? m_model->Label(first)
+                         : m_model->Label(first) + QStringLiteral(" to ") + m_model->Label(last);
 }
 
 void FrmDagoverzicht::Paste()

@@ -66,6 +66,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The selected rows' labels: "I 2", or "I 2 to I 4".
+    QString SelectedRows() const;
+
     DayModel *m_model = nullptr;
     DayList *m_list = nullptr;
 };

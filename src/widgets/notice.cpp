@@ -31,3 +31,11 @@ void Notice::Announce(const QString &message)
     notice->setAccessibleName(message);
     notice->show();
 }
+
+void Notice::hideEvent(QHideEvent *)
+{
+    // Hidden of itself, it stays hidden as the window shows again, even
+    // before it is gone.
+    hide();
+    deleteLater();
+}

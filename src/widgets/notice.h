@@ -15,6 +15,11 @@ public:
     // Speaks message in the active window.
     static void Announce(const QString &message);
 
+protected:
+    // Its window hidden, a reader is no longer at it, and would hear it
+    // again as the window shows.
+    void hideEvent(QHideEvent *event) override;
+
 private:
     explicit Notice(QWidget *window);
 

@@ -552,20 +552,29 @@ void AccessibilityTest::overviewReadsAsAList()
         return found;
     };
     QCOMPARE(selected(), QList<int>{1});
+    Heard heard;
     QTest::keyClick(&list, Qt::Key_Down, Qt::ShiftModifier);
     QTest::keyClick(&list, Qt::Key_Down, Qt::ShiftModifier);
     QCOMPARE(selected(), (QList<int>{1, 2, 3}));
     QVERIFY(rows->child(2)->state().focused);
+    QCOMPARE(heard.Said(), (QStringList{"I 1 to I 2 selected", "I 1 to I 3 selected"}));
     // Pasting a row's schedule onto the rows after it keeps them sixteen.
-    Heard heard;
     QTest::keyClick(&list, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(heard.Said(), QStringList{"I 1 to I 3 copied"});
+    // A plain move selects one row, which the reader reads as it comes to it.
     QTest::keyClick(&list, Qt::Key_Down);
+    QCOMPARE(heard.Said(), QStringList());
     QTest::keyClick(&list, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(rows->childCount(), 16);
     QVERIFY(heard.Said().join(QString()).startsWith(QStringLiteral("I 4 ")));
     QTest::keyClick(&list, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(heard.Said(), QStringList{"I 4 copied"});
+    // Shown again, the window says nothing of before.
+    overview.close();
+    m_window->ShowOverview();
+    QTRY_COMPARE(QApplication::activeWindow(), &overview);
+    QCoreApplication::processEvents();
+    QCOMPARE(heard.Said(), QStringList());
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program as a blind user meets it, with Orca: what Orca speaks,
-# read from its debug log, as the keyboard goes through one row, a typed
-# time pushes, a step, a refused time and a connect to the controller.
+# read from its debug log, from the start on, as the keyboard goes through
+# one row, a typed time pushes, a step, a refused time, the day's overview
+# and its clipboard, and connects to the controller.
 #
 # screenreader_test.sh PROGRAM SIMULATOR TIMERS_INI
 set -euo pipefail
@@ -62,7 +63,8 @@ spoken() { grep -o "SPEECH OUTPUT: .*" "$work/orca.log" 2>/dev/null; }
 wait_for 30 sh -c "grep -q \"SPEECH OUTPUT: 'Screen reader on.'\" '$work/orca.log'" || fail "Orca did not start"
 
 "$simulator" --answer "OK" >"$work/simulator.log" 2>&1 &
-pids+=($!)
+simulator_pid=$!
+pids+=($simulator_pid)
 wait_for 10 grep -q "^Listening" "$work/simulator.log" || fail "the simulator did not listen"
 
 mkdir "$work/run"
@@ -74,6 +76,17 @@ wait_for 20 window_of Timers "$program_pid" || fail "the schedule window did not
 wait_for 20 window_of TCP-Client "$program_pid" || fail "the link window did not open"
 xdotool windowactivate --sync "$(window_of Timers "$program_pid")"
 wait_for 20 sh -c "grep -q \"SPEECH OUTPUT: 'I 1 description\" '$work/orca.log'" || fail "the first description was not spoken"
+# The start: what Orca was told before its first word, and how long that
+# took it, from the program's first event on. Its load once told it some
+# 290 events, which kept it silent for eight seconds.
+told=$(sed -n "/from \[application | $(basename "$program")\]/,/SPEECH OUTPUT: 'Timers frame/p" "$work/orca.log" \
+    | grep -c "EVENT MANAGER: Queueing" || true)
+first=$(grep -m 1 "from \[application | $(basename "$program")\]" "$work/orca.log" | cut -d' ' -f1)
+spoke=$(grep -m 1 "SPEECH OUTPUT: 'Timers frame" "$work/orca.log" | cut -d' ' -f1)
+echo "== start: $told events before the first word, $(python3 -c "import sys
+from datetime import datetime as t
+print((t.strptime(sys.argv[2], '%H:%M:%S.%f') - t.strptime(sys.argv[1], '%H:%M:%S.%f')).total_seconds())" "$first" "$spoke") s after the first"
+[ "$told" -le 100 ] || fail "Orca was told $told events before its first word"
 
 # After each key, what Orca said since: quoted, and matched against what it must say.
 heard=0
@@ -94,12 +107,20 @@ say() { # KEYS... -- then the texts Orca must speak, each a fixed string
     heard=$((heard + 1))
 }
 
+# Flat review goes beyond the row: the column heads above it, the next row.
+say key KP_Home -- "Channel Aan Uit Aan Uit Timer Aan Uit Licht"
+say key KP_Page_Up -- "Porch lamp 07 : 00"
+say key KP_Page_Up -- "Hall 06 : 30"
+
 # Each stop of the row: its name, and the whole time however the caret stands.
 say key Tab -- "I 1 first on-time" "'07 : 00'"
 say key Tab -- "I 1 first off-time" "'08 : 00'"
 say key shift+Tab -- "I 1 first on-time" "'07 : 00'"
 # Orca's "where am I": the whole value again.
 say key KP_Enter -- "I 1 first on-time" "07 : 00"
+# Escape while typing: what was kept.
+say key ctrl+a type 9 --
+say key Escape -- "Kept 07:00"
 # A typed time that pushes: the neighbours it moved.
 say key ctrl+a type 18:30 -- 
 say key Return -- "I 1 first on-time 18:30, first off-time 18:30, second on-time 18:30"
@@ -110,18 +131,40 @@ say key ctrl+a type 25:00 --
 say key Return -- "25:00 is not a time; 18:31 kept"
 # Undo: what it put back.
 say key ctrl+z -- "Undone: I 1 first on-time 18:30, first off-time 18:30, second on-time 18:30"
-# The mode group: the row's group and the place in it.
+# The mode group: the row's group and the place in it; Tab leaves it, also
+# when Shift+Tab came into it.
 say key Tab Tab Tab Tab -- "I 1 mode timer, 1 of 4"
+say key Tab -- "I 1 on now"
+say key shift+Tab -- "I 1 mode timer, 1 of 4"
+say key Tab -- "I 1 on now"
 
-# The day's overview: each row read as its day.
-say key ctrl+d -- "I 1 Porch lamp: on 18:30 to 23:00"
+# The day's overview: a list of the rows, each read as its day.
+say key ctrl+d -- "List with 16 items" "I 1 Porch lamp: on 18:30 to 23:00"
 say key Down -- "I 2 Hall: on 06:30 to 07:30 and 17:00 to 23:30"
+say key shift+Down -- "I 3 Living room lamp" "I 2 to I 3 selected"
+say key KP_Enter -- "I 3 Living room lamp" "3 of 16"
+say key ctrl+c -- "I 2 to I 3 copied"
+# Two lines do not fit from the last row down: refused, with why.
+say key End ctrl+v -- "2 schedule lines do not fit from row IV 4 down; nothing was pasted"
+# Enter: the row's first time in the schedule window, selected, so that
+# what is typed replaces it.
+say key Return -- "IV 4 first on-time" "00 : 00 selected"
+say key type 0915 --
+say key Return -- "IV 4 first on-time 09:15"
+# Escape hides the overview again.
+say key ctrl+d -- "IV 4 Spare 4"
+say key Escape -- "Timers frame" "IV 4 first on-time"
 
 # A connect: the link's states and the answer, and the focus on Disconnect.
-xdotool windowactivate --sync "$(window_of TCP-Client "$program_pid")"
-wait_for 10 sh -c "grep -o 'SPEECH OUTPUT: .*' '$work/orca.log' | tail -n 3 | grep -q 'Connect by LAN'" \
-    || fail "the link window's first button was not spoken"
+say key ctrl+l -- "Connect by LAN push button"
 say key space -- "Disconnect" "Link Connected" "Controller answered: OK"
 say sleep 5 -- "Link Closed"
+# A change afterwards: the controller's line says so, in the window where it is made.
+say key ctrl+d -- "IV 4 Spare 4"
+say key Home ctrl+v -- "I 1 " "Changed since: connect to send"
+# A connect that fails: why, in the same notice.
+kill "$simulator_pid"
+say key ctrl+l -- "Connect by LAN push button"
+say key space -- "Link Error: 10061Connection refused"
 
 echo "$heard passed, 0 failed"
