@@ -2,6 +2,7 @@
 #include "schedule/dayplan.h"
 
 #include "schedule/chantable.h"
+#include "schedule/modes.h"
 #include "schedule/timeformats.h"
 
 DayKind DayKindOf(std::int32_t mode)
@@ -53,9 +54,8 @@ std::string NextChangeText(const Chan &chan, std::int16_t now)
 {
     switch (DayKindOf(chan.ChanMode)) {
     case DayKind::AlwaysOn:
-        return "always on";
     case DayKind::AlwaysOff:
-        return "always off";
+        return std::string(*ModeWord(chan.ChanMode));
     case DayKind::NotSwitched:
         return "not switched";
     case DayKind::Timer:

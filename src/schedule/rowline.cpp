@@ -2,6 +2,7 @@
 #include "schedule/rowline.h"
 
 #include "schedule/chantable.h"
+#include "schedule/modes.h"
 #include "schedule/timeformats.h"
 
 #include <algorithm>
@@ -10,14 +11,6 @@
 #include <utility>
 
 namespace {
-
-struct ModeWord
-{
-    std::int32_t mode;
-    std::string_view word;
-};
-constexpr ModeWord ModeWords[]
-    = {{ModeTimer, "timer"}, {ModeAan, "always on"}, {ModeUit, "always off"}, {ModeLicht, "light"}};
 
 bool IsSpace(char c)
 {
@@ -83,7 +76,7 @@ bool ReadWindow(std::string_view word, std::int16_t &from, std::int16_t &to)
 std::optional<std::int32_t> TakeMode(std::string_view &text)
 {
     text = TrimmedRight(text);
-    for (const ModeWord &mode : ModeWords)
+    for (const ModeName &mode : ModeNames)
         if (EndsWithWord(text, mode.word)) {
             text.remove_suffix(mode.word.size());
             return mode.mode;
@@ -111,9 +104,8 @@ std::string RowLine(std::string_view label, std::string_view name, const Chan &c
         line.append(" ").append(oneLine);
     }
     line += ": ";
-    const auto known = std::find_if(
-        std::begin(ModeWords), std::end(ModeWords), [&chan](const ModeWord &m) { return m.mode == chan.ChanMode; });
-    line += known != std::end(ModeWords) ? std::string(known->word) : "mode " + std::to_string(chan.ChanMode);
+    const auto word = ModeWord(chan.ChanMode);
+    line += word ? std::string(*word) : "mode " + std::to_string(chan.ChanMode);
     return line + ' ' + HourMinute(chan.Aan1) + '-' + HourMinute(chan.Uit1) + ' ' + HourMinute(chan.Aan2) + '-'
         + HourMinute(chan.Uit2);
 }

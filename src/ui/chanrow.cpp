@@ -2,6 +2,7 @@
 #include "ui/chanrow.h"
 
 #include "schedule/chantable.h"
+#include "schedule/modes.h"
 #include "schedule/timeformats.h"
 #include "ui/columnhelp.h"
 #include "ui/descriptionbox.h"
@@ -43,11 +44,13 @@ constexpr int MarkTime = 1500;
 
 // What the row's controls are named by after its label.
 const char *const TimeWhat[] = {"first on-time", "first off-time", "second on-time", "second off-time"};
-const char *const ModeWhat[] = {"timer", "always on", "always off", "light"};
-// A mode button's name tells its group and its place in it, which Qt 6.4
-// cannot tell a reader otherwise.
-const char *const ModeButtonWhat[]
-    = {"mode timer, 1 of 4", "mode always on, 2 of 4", "mode always off, 3 of 4", "mode light, 4 of 4"};
+
+// A mode's word, or its number where it has none.
+QString Word(std::int32_t mode)
+{
+    const auto word = ModeWord(mode);
+    return word ? QString::fromLatin1(word->data(), qsizetype(word->size())) : QString::number(mode);
+}
 
 } // namespace
 
@@ -225,10 +228,7 @@ QString ChanRow::Changes(const RowState &before, const RowState &after) const
             changes << QLatin1String(TimeWhat[static_cast<int>(spinner)]) + QLatin1Char(' ')
                     + QString::fromStdString(HourMinute(time));
     if (after.Fields.ChanMode != before.Fields.ChanMode)
-        changes << QStringLiteral("mode ")
-                + (after.Fields.ChanMode >= ModeTimer && after.Fields.ChanMode <= ModeLicht
-                        ? QLatin1String(ModeWhat[after.Fields.ChanMode])
-                        : QString::number(after.Fields.ChanMode));
+        changes << QStringLiteral("mode ") + Word(after.Fields.ChanMode);
     if (after.Name != before.Name)
         changes << QStringLiteral("description ") + after.Name;
     return changes.isEmpty() ? QString() : AccessibleName(changes.join(QStringLiteral(", ")));
@@ -371,7 +371,10 @@ QRadioButton *ChanRow::AddModeButton(int left, int width, std::int32_t mode, Col
 {
     auto *button = new QRadioButton(this);
     button->setGeometry(TwipsRect(left, TextTop, width, 255));
-    button->setAccessibleName(AccessibleName(QLatin1String(ModeButtonWhat[mode])));
+    // Its name tells its group and its place in it, which Qt 6.4 cannot tell
+    // a reader otherwise.
+    button->setAccessibleName(
+        AccessibleName(QStringLiteral("mode %1, %2 of %3").arg(Word(mode)).arg(mode + 1).arg(ModeNames.size())));
     Explain(button, column);
     connect(button, &QRadioButton::toggled, this, [this, mode](bool selected) {
         if (!selected)

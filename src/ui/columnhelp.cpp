@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/columnhelp.h"
 
+#include "schedule/modes.h"
 #include "widgets/help.h"
 
 #include <QWidget>
@@ -23,6 +24,12 @@ QString LightHelp(const char *what)
         .arg(QLatin1String(what));
 }
 
+QString Meaning(std::int32_t mode)
+{
+    const std::string_view meaning = ModeNames[std::size_t(mode)].meaning;
+    return QString::fromLatin1(meaning.data(), qsizetype(meaning.size()));
+}
+
 QString ColumnHelp(Column column)
 {
     switch (column) {
@@ -39,14 +46,13 @@ QString ColumnHelp(Column column)
     case Column::Uit2:
         return TimeHelp("2", "off");
     case Column::Timer:
-        return QStringLiteral("Timer: the switch is on within its two windows and off outside them.");
+        return Meaning(ModeTimer);
     case Column::ModeAan:
-        return QStringLiteral("Always on.");
+        return Meaning(ModeAan);
     case Column::ModeUit:
-        return QStringLiteral("Always off.");
+        return Meaning(ModeUit);
     case Column::Licht:
-        return QStringLiteral("Light mode: kept in the file and shown here, but the program does not switch by "
-                              "light and sends the controller nothing for this switch.");
+        return Meaning(ModeLicht);
     case Column::LichtAan:
         return LightHelp("on");
     case Column::Nivo:
