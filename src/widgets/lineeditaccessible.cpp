@@ -227,7 +227,10 @@ QRect LineEditAccessible::characterRect(int offset) const
 
 int LineEditAccessible::offsetAtPoint(const QPoint &point) const
 {
-    return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
+    // The caret's place nearest the point is after a character whose right
+    // half holds it; the character under the point is asked for.
+    const int nearest = edit()->cursorPositionAt(edit()->mapFromGlobal(point));
+    return nearest > 0 && characterRect(nearest - 1).contains(point) ? nearest - 1 : nearest;
 }
 
 void LineEditAccessible::scrollToSubstring(int startIndex, int endIndex)
@@ -247,7 +250,8 @@ QString LineEditAccessible::attributes(int offset, int *startOffset, int *endOff
 
 void LineEditAccessible::deleteText(int startOffset, int endOffset)
 {
-    if (edit()->isReadOnly())
+    // An empty range: del() would take the character after the caret.
+    if (edit()->isReadOnly() || endOffset <= startOffset)
         return;
     edit()->setSelection(startOffset, endOffset - startOffset);
     edit()->del();

@@ -125,6 +125,8 @@ private slots:
     void textAroundAnOffset();
     void readOnlyBoxesTakeNoText();
     void everyControlIsNamedAndExplained();
+    void readersEditsAsTyped();
+    void charactersStandWhereDrawn();
     void hugeInsertIsRefusedCheaply();
     void spinnerTakesAnyValue();
     void spokenAtOnce();
@@ -276,6 +278,9 @@ void AccessibilityTest::textAroundAnOffset_data()
     QTest::newRow("past the last character") << "description" << int(QAccessible::CharBoundary) << 4 << "e"
                                              << ""
                                              << "";
+    QTest::newRow("at the caret, -2") << "description" << int(QAccessible::CharBoundary) << -2 << "e"
+                                      << ""
+                                      << "";
     QTest::newRow("a sentence") << "long description" << int(QAccessible::SentenceBoundary) << 13 << "Porch lamp. "
                                 << "Garden, back!"
                                 << "";
@@ -324,6 +329,53 @@ void AccessibilityTest::readOnlyBoxesTakeNoText()
     now->setChecked(!now->isChecked());
     QCOMPARE(nowBox->state().checked, now->isChecked());
     QVERIFY(!nowBox->actionInterface() || nowBox->actionInterface()->actionNames().isEmpty());
+}
+
+void AccessibilityTest::readersEditsAsTyped()
+{
+    QAccessibleInterface *description = QAccessible::queryAccessibleInterface(Box(QStringLiteral("description")));
+    // An empty range deletes nothing; a range, its characters.
+    description->editableTextInterface()->deleteText(2, 2);
+    QCOMPARE(description->text(QAccessible::Value), QStringLiteral("Drie"));
+    description->editableTextInterface()->deleteText(1, 3);
+    QCOMPARE(description->text(QAccessible::Value), QStringLiteral("De"));
+
+    // A time that is none leaves the box and the row as they were; a time
+    // set whole is the finished edit.
+    QLineEdit *time = Box(QStringLiteral("time"));
+    QAccessibleInterface *box = QAccessible::queryAccessibleInterface(time);
+    box->setText(QAccessible::Value, QStringLiteral("25:00"));
+    QCOMPARE(time->text(), QStringLiteral("06 : 30"));
+    QCOMPARE(m_window->Table()[1].Aan1, 390);
+    box->setText(QAccessible::Value, QStringLiteral("18:45"));
+    QCOMPARE(time->text(), QStringLiteral("18 : 45"));
+    QCOMPARE(m_window->Table()[1].Aan1, 1125);
+}
+
+void AccessibilityTest::charactersStandWhereDrawn()
+{
+    // Each character's box, where the line edit draws it: from the left, or
+    // ending at the right for a right-aligned box.
+    QWidget window;
+    auto *edit = new QLineEdit(QStringLiteral("Closed"), &window);
+    edit->setGeometry(10, 10, 200, 24);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(edit)->textInterface();
+    const QRect box = edit->rect().translated(edit->mapToGlobal(QPoint()));
+    for (const Qt::Alignment alignment : {Qt::AlignLeft, Qt::AlignRight}) {
+        edit->setAlignment(alignment);
+        const QRect first = text->characterRect(0);
+        const QRect last = text->characterRect(5);
+        QVERIFY(box.contains(first) && box.contains(last));
+        QVERIFY(first.right() < last.left());
+        // Within a few pixels of the side it is aligned to.
+        if (alignment == Qt::AlignLeft)
+            QVERIFY2(first.left() - box.left() < 10, qPrintable(QString::number(first.left() - box.left())));
+        else
+            QVERIFY2(box.right() - last.right() < 10, qPrintable(QString::number(box.right() - last.right())));
+        QCOMPARE(text->offsetAtPoint(last.center()), 5);
+    }
 }
 
 void AccessibilityTest::hugeInsertIsRefusedCheaply()
