@@ -3,7 +3,6 @@
 
 #include <QTest>
 
-
 namespace {
 
 Chan Timer(std::int16_t aan1, std::int16_t uit1, std::int16_t aan2, std::int16_t uit2)
@@ -97,8 +96,14 @@ void DayPlanTest::rowText_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("timer, off now") << "Tuin" << Timer(390, 480, 1065, 1395) << 720
                                     << "III 2 Tuin: on 06:30 to 08:00 and 17:45 to 23:15; off now; on at 17:45";
-    QTest::newRow("timer, on now, one window") << "Tuin" << Timer(600, 600, 1065, 1395) << 1200
-                                               << "III 2 Tuin: on 17:45 to 23:15; on now; off at 23:15";
+    QTest::newRow("a minute before it switches on")
+        << "Tuin" << Timer(390, 480, 1080, 1395) << 1079
+        << "III 2 Tuin: on 06:30 to 08:00 and 18:00 to 23:15; off now; on at 18:00";
+    QTest::newRow("the minute it switches on")
+        << "Tuin" << Timer(390, 480, 1080, 1395) << 1080
+        << "III 2 Tuin: on 06:30 to 08:00 and 18:00 to 23:15; on now; off at 23:15";
+    QTest::newRow("timer, on now, one window")
+        << "Tuin" << Timer(600, 600, 1065, 1395) << 1200 << "III 2 Tuin: on 17:45 to 23:15; on now; off at 23:15";
     QTest::newRow("no window") << "Tuin" << Timer(0, 0, 0, 0) << 1200
                                << "III 2 Tuin: timer, no window; off now; off all day";
     QTest::newRow("no description") << "" << InMode(ModeAan) << 0 << "III 2: always on";
@@ -113,8 +118,8 @@ void DayPlanTest::rowText()
     QFETCH(Chan, chan);
     QFETCH(int, now);
     QFETCH(QString, text);
-    QCOMPARE(QString::fromStdString(DayRowText("III 2", name.toStdString(), chan, static_cast<std::int16_t>(now))),
-        text);
+    QCOMPARE(
+        QString::fromStdString(DayRowText("III 2", name.toStdString(), chan, static_cast<std::int16_t>(now))), text);
 }
 
 QTEST_APPLESS_MAIN(DayPlanTest)

@@ -81,6 +81,7 @@ void RowLineTest::read_data()
     QTest::newRow("no time") << "timer 25:00-08:00 18:00-19:00" << false << 0 << QList<int>{};
     QTest::newRow("out of order") << "timer 08:00-07:00 18:00-19:00" << false << 0 << QList<int>{};
     QTest::newRow("windows out of order") << "timer 18:00-19:00 07:00-08:00" << false << 0 << QList<int>{};
+    QTest::newRow("a mode number with letters") << "mode 7x 07:00-08:00 18:00-19:00" << false << 0 << QList<int>{};
     QTest::newRow("mode number too large") << "mode 99999999999 07:00-08:00 18:00-19:00" << false << 0 << QList<int>{};
     QTest::newRow("three dashes") << "timer 07:00-08:00-09:00 18:00-19:00" << false << 0 << QList<int>{};
     QTest::newRow("text after the times") << "timer 07:00-08:00 18:00-19:00 x" << false << 0 << QList<int>{};

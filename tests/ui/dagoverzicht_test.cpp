@@ -63,6 +63,7 @@ private slots:
     void pasteThatDoesNotReadChangesNothing_data();
     void pasteThatDoesNotReadChangesNothing();
     void pasteIntoATimeBoxSetsTheRowsTimes();
+    void linesPastedIntoATimeBox();
     void modeTypedAloneKeepsTheTimes();
     void enterGoesToTheRow();
     void arrowsMoveAndSelect();
@@ -344,6 +345,7 @@ void DagoverzichtTest::pasteThatDoesNotReadChangesNothing_data()
     QTest::newRow("one line of two does not read") << line + QStringLiteral("I 2: timer 07:00") << 5;
     QTest::newRow("out of order") << QStringLiteral("timer 09:00-08:00 18:00-19:00") << 5;
     QTest::newRow("more lines than rows below") << line + line + line << 15;
+    QTest::newRow("blank") << QStringLiteral(" \t\n") << 5;
 }
 
 void DagoverzichtTest::pasteThatDoesNotReadChangesNothing()
@@ -381,6 +383,31 @@ void DagoverzichtTest::pasteIntoATimeBoxSetsTheRowsTimes()
     box->selectAll();
     Key(box, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(box->text(), QStringLiteral("09:15"));
+}
+
+void DagoverzichtTest::linesPastedIntoATimeBox()
+{
+    // From row 15's box two lines fill rows 15 and 16; three do not fit.
+    const QString line = QStringLiteral("I 1 Drie: timer 05:00-06:00 21:00-22:00\n");
+    TimeBox *box = Row(15).TbxAan1;
+    box->setFocus();
+    QApplication::clipboard()->setText(line + line + line);
+    Key(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(TableTimes(m_window->Table()[15]), (Times{0, 0, 0, 0}));
+    QVERIFY(m_window->findChild<RefusalLine *>()->text().endsWith(QStringLiteral("; nothing was pasted")));
+    QApplication::clipboard()->setText(line + line);
+    Key(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(TableTimes(m_window->Table()[15]), (Times{300, 360, 1260, 1320}));
+    QCOMPARE(TableTimes(m_window->Table()[16]), (Times{300, 360, 1260, 1320}));
+
+    // Blank text is no schedule: the box takes it as it takes any text.
+    const int steps = m_window->History()->count();
+    QApplication::clipboard()->setText(QStringLiteral("  "));
+    box->selectAll();
+    Key(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->text(), QStringLiteral("  "));
+    QVERIFY(m_window->findChild<RefusalLine *>()->text().isEmpty());
+    QCOMPARE(m_window->History()->count(), steps);
 }
 
 void DagoverzichtTest::modeTypedAloneKeepsTheTimes()
