@@ -52,6 +52,19 @@ QString Word(std::int32_t mode)
     return word ? QString::fromLatin1(word->data(), qsizetype(word->size())) : QString::number(mode);
 }
 
+// A mode button's name tells its group and its place in it, which Qt 6.4
+// cannot tell a reader otherwise; made once for all 64 buttons.
+const QString &ButtonWhat(std::int32_t mode)
+{
+    static const auto what = [] {
+        std::array<QString, ModeNames.size()> names;
+        for (std::size_t k = 0; k < names.size(); ++k)
+            names[k] = QStringLiteral("mode %1, %2 of %3").arg(Word(ModeNames[k].mode)).arg(k + 1).arg(names.size());
+        return names;
+    }();
+    return what[std::size_t(mode)];
+}
+
 } // namespace
 
 ChanRow::ChanRow(int i, Chan &chan, QWidget *parent)
@@ -315,7 +328,10 @@ void ChanRow::SetValue(TimeSpinner spinner, std::int16_t v)
 
 void ChanRow::Yield()
 {
-    QCoreApplication::processEvents();
+    // Before the window shows, as the rows load, nothing of the user's
+    // waits to be let through.
+    if (isVisible())
+        QCoreApplication::processEvents();
 }
 
 void ChanRow::ShowTime(TimeSpinner spinner, const std::string &text)
@@ -371,10 +387,7 @@ QRadioButton *ChanRow::AddModeButton(int left, int width, std::int32_t mode, Col
 {
     auto *button = new QRadioButton(this);
     button->setGeometry(TwipsRect(left, TextTop, width, 255));
-    // Its name tells its group and its place in it, which Qt 6.4 cannot tell
-    // a reader otherwise.
-    button->setAccessibleName(
-        AccessibleName(QStringLiteral("mode %1, %2 of %3").arg(Word(mode)).arg(mode + 1).arg(ModeNames.size())));
+    button->setAccessibleName(AccessibleName(ButtonWhat(mode)));
     Explain(button, column);
     connect(button, &QRadioButton::toggled, this, [this, mode](bool selected) {
         if (!selected)
