@@ -113,6 +113,8 @@ FrmTcpClient::FrmTcpClient(const LinkEndpoints &endpoints, StateFile stateFile, 
     Explain(error, ErrorHelp);
     TbxError = AddTextBox(5280, 960, 4335, QStringLiteral("No Error"), QStringLiteral("Error"));
     Explain(TbxError, ErrorHelp);
+    // A reader takes the box's name from the label beside it.
+    error->setBuddy(TbxError);
 
     LblController = new QLabel(this);
     LblController->setGeometry(TwipsRect(120, ControllerTop, ClientWidth - 240, 255));

@@ -65,6 +65,11 @@ QAccessible::State LineEditAccessible::state() const
 
 QString LineEditAccessible::text(QAccessible::Text t) const
 {
+    // An empty read-only box is read by its name, where the label beside it
+    // says that word already: "Error Error". The label names it then.
+    if (t == QAccessible::Name && edit()->isReadOnly() && edit()->text().isEmpty()
+        && !relations(QAccessible::Label).isEmpty())
+        return {};
     if (t == QAccessible::Value)
         return edit()->echoMode() == QLineEdit::Normal ? edit()->text() : edit()->displayText();
     if (t == QAccessible::Description)

@@ -320,6 +320,18 @@ void AccessibilityTest::readOnlyBoxesTakeNoText()
     QVERIFY(description->state().editable);
     QCOMPARE(description->text(QAccessible::Value), QStringLiteral("Drie"));
 
+    // The error box, named by its label; emptied, a reader finds the
+    // label's word once, not again as the box's name.
+    QLineEdit *error = m_window->LinkWindow()->TbxError;
+    QAccessibleInterface *errorBox = QAccessible::queryAccessibleInterface(error);
+    QCOMPARE(errorBox->text(QAccessible::Name), QStringLiteral("Error"));
+    const auto labels = errorBox->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.first().first->text(QAccessible::Name), QStringLiteral("Error"));
+    error->clear();
+    QCOMPARE(errorBox->text(QAccessible::Name), QString());
+    QVERIFY(!errorBox->relations(QAccessible::Label).isEmpty());
+
     // "Nu Aan" shows the schedule: read, not set.
     QCheckBox *now = m_window->Row(1).CbxChanOn;
     QAccessibleInterface *nowBox = QAccessible::queryAccessibleInterface(now);

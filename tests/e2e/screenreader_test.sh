@@ -166,5 +166,9 @@ say key Home ctrl+v -- "I 1 " "Changed since: connect to send"
 kill "$simulator_pid"
 say key ctrl+l -- "Connect by LAN push button"
 say key space -- "Link Error: 10061Connection refused"
+# Disconnect empties the Error box: flat review reads its label once, then its help.
+say key space -- "Send changes automatically"
+say key KP_Home -- "Controller answered at"
+say key KP_Home -- "Error The last connect or send error"
 
 echo "$heard passed, 0 failed"
