@@ -3,6 +3,8 @@
 // schedule, and a drag, a copy and a paste there change the schedule as a
 // typed time does, one step each.
 #include "link/frmtcpclient.h"
+#include "schedule/rowline.h"
+#include "schedule/scriptlines.h"
 #include "ui/chanrow.h"
 #include "ui/daydelegate.h"
 #include "ui/daylist.h"
@@ -58,6 +60,9 @@ private slots:
     void followsTheSchedule();
     void dragSetsATimeWithItsPushesInOneStep();
     void shiftDragsByTheMinute();
+    void endsTakenByAPress_data();
+    void endsTakenByAPress();
+    void hidingEndsTheDrag();
     void copyOneRowOntoThreeOthers();
     void severalLinesFillTheRowsBelow();
     void pasteThatDoesNotReadChangesNothing_data();
@@ -85,8 +90,8 @@ private:
     void Key(QWidget *to, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // A drag of row i's bar from minute from to minute to.
     void Drag(int i, int from, int to, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-    void SendMouse(
-        QWidget *to, QEvent::Type type, const QPointF &at, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
+    void SendMouse(QWidget *to, QEvent::Type type, const QPointF &at, Qt::MouseButtons buttons,
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
     QTemporaryDir m_dir;
     ClockTime m_now{12, 0, 0};
@@ -288,6 +293,67 @@ void DagoverzichtTest::shiftDragsByTheMinute()
     // Never past the end of the day.
     Drag(2, 1410, 1500);
     QCOMPARE(Row(2).ScrUit2->Value(), 1439);
+}
+
+void DagoverzichtTest::endsTakenByAPress_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("off");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<Times>("times");
+    // Row 3 as the line has it, pressed off pixels from minute from's end,
+    // the pointer then moved as far as from minute to minute to.
+    const QString touching = QStringLiteral("timer 07:00-08:00 08:00-09:00");
+    QTest::newRow("two ends at one point, to the right: the later")
+        << touching << 480 << 0 << 510 << Times{420, 480, 510, 540};
+    QTest::newRow("two ends at one point, to the left: the earlier")
+        << touching << 480 << 0 << 450 << Times{420, 450, 480, 540};
+    QTest::newRow("a press beside an end moves it as far as the pointer, no jump")
+        << QStringLiteral("timer 07:00-08:00 18:00-19:00") << 480 << 3 << 540 << Times{420, 540, 1080, 1140};
+    QTest::newRow("an empty window's ends are not there to take")
+        << QStringLiteral("timer 00:00-00:00 18:00-19:00") << 0 << 0 << 60 << Times{0, 0, 1080, 1140};
+}
+
+void DagoverzichtTest::endsTakenByAPress()
+{
+    QFETCH(QString, line);
+    QFETCH(int, from);
+    QFETCH(int, off);
+    QFETCH(int, to);
+    QFETCH(Times, times);
+    QVERIFY(!m_window->ApplySchedules({{3, *ReadRowLine(line.toStdString())}}));
+    Overview();
+    QWidget *rows = List().viewport();
+    const qreal y = RowRect(3).center().y();
+    SendMouse(rows, QEvent::MouseButtonPress, {X(3, from) + off, y}, Qt::LeftButton);
+    SendMouse(rows, QEvent::MouseMove, {X(3, to) + off, y}, Qt::LeftButton);
+    SendMouse(rows, QEvent::MouseButtonRelease, {X(3, to) + off, y}, Qt::NoButton);
+    QCOMPARE(TableTimes(m_window->Table()[3]), times);
+}
+
+void DagoverzichtTest::hidingEndsTheDrag()
+{
+    Overview();
+    const int steps = m_window->History()->count();
+    QWidget *rows = List().viewport();
+    const qreal y = RowRect(1).center().y();
+    // A hand that shakes by 2 pixels moves nothing.
+    SendMouse(rows, QEvent::MouseButtonPress, {X(1, 480), y}, Qt::LeftButton);
+    SendMouse(rows, QEvent::MouseMove, {X(1, 480) + 2, y}, Qt::LeftButton);
+    QCOMPARE(TableTimes(m_window->Table()[1]), (Times{420, 480, 1080, 1140}));
+    SendMouse(rows, QEvent::MouseMove, {X(1, 600), y}, Qt::LeftButton);
+    QCOMPARE(m_window->Table()[1].Uit1, 600);
+    // Hidden before the release: the drag is one step, and over.
+    m_window->Overview()->hide();
+    QCOMPARE(m_window->History()->count(), steps + 1);
+    SendMouse(rows, QEvent::MouseMove, {X(1, 700), y}, Qt::LeftButton);
+    QCOMPARE(m_window->Table()[1].Uit1, 600);
+    Row(2).OptUit->click();
+    QCOMPARE(m_window->History()->count(), steps + 2);
+    m_window->Undo();
+    m_window->Undo();
+    QCOMPARE(TableTimes(m_window->Table()[1]), (Times{420, 480, 1080, 1140}));
 }
 
 void DagoverzichtTest::copyOneRowOntoThreeOthers()
