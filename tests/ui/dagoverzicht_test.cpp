@@ -72,6 +72,7 @@ private slots:
     void modeTypedAloneKeepsTheTimes();
     void enterGoesToTheRow();
     void arrowsMoveAndSelect();
+    void clicksSelectAndShow();
     void noRepaintBetweenMinutes();
     void controllerLine();
     void placedBeside_data();
@@ -228,6 +229,14 @@ void DagoverzichtTest::madeOnlyWhenFirstAskedFor()
     Key(Row(3).TbxName, Qt::Key_D, Qt::ControlModifier);
     QCOMPARE(m_window->Overview(), overview);
     QVERIFY(overview->isVisible());
+    // Minimised, Ctrl+D brings it back.
+    overview->showMinimized();
+    QTRY_VERIFY(overview->isMinimized());
+    Key(Row(3).TbxName, Qt::Key_D, Qt::ControlModifier);
+    QTRY_VERIFY(!overview->isMinimized());
+    // The schedule window's close closes it.
+    m_window->close();
+    QVERIFY(!overview->isVisible());
 }
 
 void DagoverzichtTest::followsTheSchedule()
@@ -549,6 +558,27 @@ void DagoverzichtTest::arrowsMoveAndSelect()
     QCOMPARE(List().SelectionLast(), 16);
 }
 
+void DagoverzichtTest::clicksSelectAndShow()
+{
+    Overview();
+    QWidget *rows = List().viewport();
+    const auto click = [&](int i, Qt::KeyboardModifiers modifiers) {
+        QTest::mouseClick(rows, Qt::LeftButton, modifiers, QPoint(8, RowRect(i).center().y()));
+    };
+    click(3, Qt::NoModifier);
+    click(6, Qt::ShiftModifier);
+    QCOMPARE(List().SelectionFirst(), 3);
+    QCOMPARE(List().SelectionLast(), 6);
+    // Each row shows whether it is selected, in its background by the label.
+    const QImage image = rows->grab().toImage();
+    const QRgb plain = image.pixel(2, RowRect(1).center().y());
+    for (int i = 1; i <= ChanCount; ++i)
+        QCOMPARE(image.pixel(2, RowRect(i).center().y()) != plain, i >= 3 && i <= 6);
+    click(8, Qt::NoModifier);
+    QCOMPARE(List().SelectionFirst(), 8);
+    QCOMPARE(List().SelectionLast(), 8);
+}
+
 void DagoverzichtTest::noRepaintBetweenMinutes()
 {
     FrmDagoverzicht &overview = Overview();
@@ -613,6 +643,10 @@ void DagoverzichtTest::placedBeside_data()
         << QRect(1000, 0, 850, 700) << link << QRect(0, 130, 900, 500);
     QTest::newRow("made smaller, to the left of a schedule window in the middle")
         << QRect(660, 140, 850, 700) << QRect(660, 0, 670, 130) << QRect(0, 140, 660, 500);
+    QTest::newRow("to the left of a schedule window, by it, where the room there is wider")
+        << QRect(1000, 140, 850, 700) << QRect(1000, 0, 670, 130) << QRect(100, 140, 900, 500);
+    QTest::newRow("not above a window where it would run off the screen, but beside the other")
+        << QRect(1200, 600, 600, 400) << QRect(0, 0, 670, 130) << QRect(670, 0, 900, 500);
     QTest::newRow("nowhere free: the lower right, in front")
         << QRect(200, 100, 1500, 900) << QRect(0, 0, 200, 1000) << QRect(1020, 580, 900, 500);
 }
