@@ -23,6 +23,7 @@
 #include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QToolTip>
 
 #include <memory>
@@ -30,13 +31,14 @@
 namespace {
 
 // The tooltip shown when the pointer rests on control.
+// The text of the tooltip shown over control, as it reads.
 QString TipOf(const QWidget *control)
 {
     QToolTip::hideText();
     const QPoint at = control->rect().center();
     QHelpEvent asked(QEvent::ToolTip, at, control->mapToGlobal(at));
     QApplication::sendEvent(const_cast<QWidget *>(control), &asked);
-    return QToolTip::text();
+    return QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText();
 }
 
 // Finds a control as a screen reader would: by its accessible name.
@@ -169,14 +171,32 @@ void FrmOrvikTest::textsShowWhole()
 
 void FrmOrvikTest::oneLinePartsTwoRows()
 {
-    // Rows overlap by a fraction of a pixel: each later row stands over the
-    // one above and hides its lower border under its own background.
-    const QObjectList children = m_window->Row(1).parent()->children();
-    for (int i = 1; i < ChanCount; ++i) {
-        QVERIFY(m_window->Row(i + 1).autoFillBackground());
-        QVERIFY(children.indexOf(&m_window->Row(i + 1)) > children.indexOf(&m_window->Row(i)));
-        QVERIFY(m_window->Row(i + 1).geometry().intersects(m_window->Row(i).geometry()));
-    }
+    // Where two rows meet, one border shows, as over the first row: each
+    // later row stands over the one above and hides its lower border.
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QWidget *frame = m_window->Row(1).parentWidget();
+    const QImage image = frame->grab().toImage();
+    // In the gap between the description and the first time, from a little
+    // above to a little below y: how many lines cross it, in the image's
+    // own pixels, which a scaled screen makes smaller than the window's.
+    const qreal ratio = image.devicePixelRatio();
+    const int x = int((m_window->Row(1).x() + Twips(3790)) * ratio);
+    const QRgb ground = image.pixel(x, int(m_window->Row(1).geometry().center().y() * ratio));
+    const auto lines = [&](int y) {
+        int crossed = 0;
+        bool on = false;
+        for (int at = std::max(0, int((y - 5) * ratio)); at <= std::min(image.height() - 1, int((y + 5) * ratio));
+             ++at) {
+            const bool line = std::abs(qGray(image.pixel(x, at)) - qGray(ground)) > 24;
+            crossed += line && !on;
+            on = line;
+        }
+        return crossed;
+    };
+    const int single = lines(m_window->Row(1).y());
+    QVERIFY(single >= 1);
+    for (int i = 2; i <= ChanCount; ++i)
+        QCOMPARE(lines(m_window->Row(i).y()), single);
 }
 
 void FrmOrvikTest::rowFrames_data()
@@ -241,7 +261,7 @@ void FrmOrvikTest::rowControls()
         QCOMPARE(m_window->Row(row.i).accessibleName(), QLatin1String(row.label));
         QCOMPARE(control->geometry(), TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
         QVERIFY(!control->accessibleDescription().isEmpty());
-        QCOMPARE(TipOf(control), "<p>" + control->accessibleDescription().toHtmlEscaped() + "</p>");
+        QCOMPARE(TipOf(control), control->accessibleDescription());
     }
 }
 
@@ -255,7 +275,7 @@ void FrmOrvikTest::headersExplainTheirColumns()
     QCOMPARE(headers.size(), 13);
     for (const QLabel *header : headers) {
         QVERIFY2(!header->accessibleDescription().isEmpty(), qPrintable(header->text()));
-        QCOMPARE(TipOf(header), "<p>" + header->accessibleDescription().toHtmlEscaped() + "</p>");
+        QCOMPARE(TipOf(header), header->accessibleDescription());
     }
     const auto helpAt = [&headers](int left) {
         for (const QLabel *header : headers)
