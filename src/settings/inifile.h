@@ -61,11 +61,11 @@ public:
     QByteArray TargetFolder() const;
     QByteArray Target() const;
 
-    // Removes what a save that was cut short may have left beside the file,
-    // ".Timers.Ini.saving-XXXXXX", and nothing else: only a regular file of
-    // the running user's of that name, with no other, of the mode a save
-    // gives it, and nothing in another user's sticky folder. Only for the
-    // program that holds the folder: another one's save may be under way.
+    // Removes what saves that were cut short may have left beside the file:
+    // each regular file named ".Timers.Ini.saving-XXXXXX" of the running
+    // user's, with no other name, of a mode a save gives it (a new file's,
+    // or the kept file's); nothing in another user's sticky folder. Only for
+    // the program that holds the folder: another one's save may be under way.
     void RemoveLeftovers() const;
 
     // What the sixteen descriptions may hold together: far more than any

@@ -296,7 +296,10 @@ bool ChanRow::eventFilter(QObject *watched, QEvent *event)
     }
     if (event->type() != QEvent::KeyPress)
         return false;
-    // The arrows move the choice, and check it.
+    // The arrows move the choice, and check it, round from the last to the
+    // first. Qt's own arrows on auto-exclusive buttons check the next one
+    // too, but stop at the ends, and give the focus the reason a Tab gives,
+    // which the rule above would take for a Tab leaving the group.
     int step = 0;
     switch (static_cast<QKeyEvent *>(event)->key()) {
     case Qt::Key_Left:

@@ -16,7 +16,8 @@ class QLineEdit;
 // every text request from the box's public API: the boundaries by
 // QTextBoundaryFinder, ending at the text's ends; a line, a paragraph or no
 // boundary as the whole text, which is one line. A read-only box takes no
-// text, as it takes no key.
+// text, as it takes no key. It can go once the distribution's Qt answers
+// accessibility_test's textAroundAnOffset with its own interface.
 class LineEditAccessible : public QAccessibleWidget,
                            public QAccessibleTextInterface,
                            public QAccessibleEditableTextInterface
