@@ -70,9 +70,9 @@ FrmTcpClient::FrmTcpClient(const LinkEndpoints &endpoints, StateFile stateFile, 
     TbxMessage = AddTextBox(840, 240, 8775, QStringLiteral("Message"), QStringLiteral("Received response"));
     const QString answerHelp = QStringLiteral("The controller's last answer, its control bytes shown as symbols such "
                                               "as \u2400 and \u240a, never obeyed.");
-    Explain(received, answerHelp);
-    Explain(TbxMessage, answerHelp);
-    Explain(TbxMessageLength, QStringLiteral("The length of the controller's last answer, in bytes."));
+    SetHelp(received, answerHelp);
+    SetHelp(TbxMessage, answerHelp);
+    SetHelp(TbxMessageLength, QStringLiteral("The length of the controller's last answer, in bytes."));
 
     ButtConnectByLan = AddButton(120, 1215, QStringLiteral("Connect by LAN"));
     ButtConnectByInternet = AddButton(1440, 975, QStringLiteral("Connect by Internet"));
@@ -86,12 +86,12 @@ FrmTcpClient::FrmTcpClient(const LinkEndpoints &endpoints, StateFile stateFile, 
             .arg(where, host)
             .arg(endpoints.Port);
     };
-    Explain(ButtConnectByLan, dials(QStringLiteral("on the local network"), endpoints.LanHost));
-    Explain(ButtConnectByInternet, dials(QStringLiteral("on the Internet"), endpoints.InternetHost));
-    Explain(ButtIpConnect,
+    SetHelp(ButtConnectByLan, dials(QStringLiteral("on the local network"), endpoints.LanHost));
+    SetHelp(ButtConnectByInternet, dials(QStringLiteral("on the Internet"), endpoints.InternetHost));
+    SetHelp(ButtIpConnect,
         QStringLiteral("Does what Connect by Internet does. ")
             + dials(QStringLiteral("on the Internet"), endpoints.InternetHost));
-    Explain(ButtDisconnect, QStringLiteral("Closes the link to the controller and empties the Error box."));
+    SetHelp(ButtDisconnect, QStringLiteral("Closes the link to the controller and empties the Error box."));
     for (QPushButton *button : {ButtConnectByLan, ButtConnectByInternet, ButtIpConnect})
         connect(button, &QPushButton::clicked, this, [this, button] {
             ChooseWay(button != ButtConnectByLan);
@@ -106,23 +106,23 @@ FrmTcpClient::FrmTcpClient(const LinkEndpoints &endpoints, StateFile stateFile, 
     TbxClientState = AddTextBox(5280, 600, 1575, QStringLiteral("Client State"), QStringLiteral("State"));
     const QString stateHelp = QStringLiteral("Where the link to the controller stands: Closed, Resolving Host, "
                                              "Connecting, Connected, Peer is closing or Error.");
-    Explain(state, stateHelp);
-    Explain(TbxClientState, stateHelp);
+    SetHelp(state, stateHelp);
+    SetHelp(TbxClientState, stateHelp);
     auto *error = new QLabel(QStringLiteral("Error"), this);
     error->setGeometry(TwipsRect(4800, 960, 495, 255));
-    Explain(error, ErrorHelp);
+    SetHelp(error, ErrorHelp);
     TbxError = AddTextBox(5280, 960, 4335, QStringLiteral("No Error"), QStringLiteral("Error"));
-    Explain(TbxError, ErrorHelp);
+    SetHelp(TbxError, ErrorHelp);
     // A reader takes the box's name from the label beside it.
     error->setBuddy(TbxError);
 
     LblController = new QLabel(this);
     LblController->setGeometry(TwipsRect(120, ControllerTop, ClientWidth - 240, 255));
-    Explain(LblController, QString::fromLatin1(ControllerRecord::Help));
+    SetHelp(LblController, QString::fromLatin1(ControllerRecord::Help));
     CbxSendAutomatically = new QCheckBox(QStringLiteral("Send changes automatically"), this);
     CbxSendAutomatically->setGeometry(TwipsRect(120, AutomaticTop, ClientWidth - 240, 255));
     CbxSendAutomatically->setChecked(m_record.State().SendAutomatically);
-    Explain(CbxSendAutomatically,
+    SetHelp(CbxSendAutomatically,
         QStringLiteral("When checked, a schedule the controller has not answered goes to it by itself, 5 seconds "
                        "after the last change, by the connect button last used; a failed try is tried again "
                        "1, 2, 5 and 10 minutes later and then every 15 minutes, and the program's end sends the "
@@ -448,7 +448,7 @@ void FrmTcpClient::ExplainError()
     // A text wider than its box is read and shown whole with the help.
     const int room = TbxError->contentsRect().width() - 2 * TextMargin;
     const bool cut = TbxError->fontMetrics().horizontalAdvance(TbxError->text()) > room;
-    Explain(TbxError, cut ? ErrorHelp + QStringLiteral(" Now: ") + TbxError->text() : ErrorHelp);
+    SetHelp(TbxError, cut ? ErrorHelp + QStringLiteral(" Now: ") + TbxError->text() : ErrorHelp);
 }
 
 bool FrmTcpClient::event(QEvent *event)

@@ -86,7 +86,7 @@ ChanRow::ChanRow(int i, Chan &chan, QWidget *parent)
     m_nameBox = new DescriptionBox(
         TwipsRect(840, TextTop, 2895, TextHeight), AccessibleName(QStringLiteral("description")), this);
     TbxName = m_nameBox;
-    Explain(TbxName, Column::Description);
+    SetHelp(TbxName, Column::Description);
     // A line edit cuts its text at 32767 characters; a longer description
     // read from the file must be saved whole.
     TbxName->setMaxLength(std::numeric_limits<int>::max());
@@ -132,7 +132,7 @@ ChanRow::ChanRow(int i, Chan &chan, QWidget *parent)
     CbxChanOn = new QCheckBox(this);
     CbxChanOn->setGeometry(TwipsRect(11880, SpinnerTop, 255, 255));
     CbxChanOn->setAccessibleName(AccessibleName(QStringLiteral("on now")));
-    Explain(CbxChanOn, Column::NuAan);
+    SetHelp(CbxChanOn, Column::NuAan);
 }
 
 void ChanRow::SetCaption()
@@ -140,7 +140,7 @@ void ChanRow::SetCaption()
     LblChan->setText(QString::fromStdString(ChanLabel(m_i)));
     // A screen reader names the row as the screen shows it: "III 2".
     setAccessibleName(m_namePrefix.trimmed());
-    Explain(LblChan, Column::Channel);
+    SetHelp(LblChan, Column::Channel);
 }
 
 void ChanRow::Load(const QString &name, const Chan &fields)
@@ -363,7 +363,7 @@ QString ChanRow::AccessibleName(const QString &what) const
 QLineEdit *ChanRow::AddTextBox(int left, int width, const QString &text, const QString &what, Column column)
 {
     QLineEdit *box = ReadOnlyBox(this, text, TwipsRect(left, TextTop, width, TextHeight), AccessibleName(what));
-    Explain(box, column);
+    SetHelp(box, column);
     return box;
 }
 
@@ -371,7 +371,7 @@ void ChanRow::AddTime(int left, const QString &text, TimeSpinner time, Column co
 {
     const QString what = QLatin1String(TimeWhat[static_cast<int>(time)]);
     box = new TimeBox(text, TwipsRect(left, TextTop, TimeBoxWidth, TextHeight), AccessibleName(what), this);
-    Explain(box, column);
+    SetHelp(box, column);
     spinner = AddSpinner(left + SpinnerOffset, LastMinute, TimePage, what + QStringLiteral(" spinner"), column);
     box->SetSpinner(spinner);
     connect(box, &TimeBox::SchedulesPasted, this, &ChanRow::SchedulesPasted);
@@ -382,7 +382,7 @@ Spinner *ChanRow::AddSpinner(int left, int high, int page, const QString &what, 
     auto *spinner = new Spinner(high, page, this);
     spinner->setGeometry(TwipsRect(left, SpinnerTop, 255, 375));
     spinner->setAccessibleName(AccessibleName(what));
-    Explain(spinner, column);
+    SetHelp(spinner, column);
     return spinner;
 }
 
@@ -391,7 +391,7 @@ QRadioButton *ChanRow::AddModeButton(int left, int width, std::int32_t mode, Col
     auto *button = new QRadioButton(this);
     button->setGeometry(TwipsRect(left, TextTop, width, 255));
     button->setAccessibleName(AccessibleName(ButtonWhat(mode)));
-    Explain(button, column);
+    SetHelp(button, column);
     connect(button, &QRadioButton::toggled, this, [this, mode](bool selected) {
         if (!selected)
             return;

@@ -69,7 +69,7 @@ QString ColumnHelp(Column column)
 
 } // namespace
 
-void Explain(QWidget *widget, Column column)
+void SetHelp(QWidget *widget, Column column)
 {
     // Made once a column and shared by its sixteen rows' controls: a copy
     // each would cost start-up some hundreds of kilobytes.
@@ -79,5 +79,5 @@ void Explain(QWidget *widget, Column column)
             all[c] = ColumnHelp(Column(c));
         return all;
     }();
-    Explain(widget, texts[std::size_t(column)]);
+    SetHelp(widget, texts[std::size_t(column)]);
 }

@@ -28,4 +28,4 @@ enum class Column {
 
 // The help of column as what a screen reader reads as widget's description,
 // and as its tooltip.
-void Explain(QWidget *widget, Column column);
+void SetHelp(QWidget *widget, Column column);

@@ -44,7 +44,7 @@ FrmDagoverzicht::FrmDagoverzicht(QWidget *parent)
     m_list->setModel(m_model);
     m_list->setAccessibleName(QStringLiteral("Switches"));
     // Read once, as the list takes the focus, not at every row.
-    Explain(m_list,
+    SetHelp(m_list,
         QStringLiteral("Each switch's day. Enter goes to the row in the schedule window; Ctrl+C copies the selected "
                        "rows' schedules as text, Ctrl+V puts such text on them; a bar's end can be dragged to set "
                        "that time, by the minute with Shift."));
@@ -60,7 +60,7 @@ FrmDagoverzicht::FrmDagoverzicht(QWidget *parent)
     connect(m_list, &DayList::doubleClicked, this,
         [this](const QModelIndex &index) { emit RowActivated(DayModel::RowOf(index)); });
     LblController = new QLabel(this);
-    Explain(LblController, QString::fromLatin1(ControllerRecord::Help));
+    SetHelp(LblController, QString::fromLatin1(ControllerRecord::Help));
     layout->addWidget(LblController);
     layout->addStretch();
 

@@ -91,7 +91,7 @@ FrmOrvik::FrmOrvik(Clock clock, IniFile file, const LinkEndpoints &endpoints, St
     // After the rows, last in the Tab chain; the window it opens is made when first asked for.
     ButtDagoverzicht = new QPushButton(QStringLiteral("Dagoverzicht"), this);
     ButtDagoverzicht->setGeometry(TwipsRect(240, 9240, 1575, 525));
-    Explain(ButtDagoverzicht,
+    SetHelp(ButtDagoverzicht,
         QStringLiteral("Opens the day's overview, Ctrl+D: every switch's day as bars over the "
                        "hours, to read at a glance, drag, copy and paste."));
     connect(ButtDagoverzicht, &QPushButton::clicked, this, &FrmOrvik::ShowOverview);
@@ -536,10 +536,10 @@ void FrmOrvik::BuildFixedControls()
     const QString clockHelp = QStringLiteral("The time now, by this computer's clock.");
     const QString lightHelp = QStringLiteral("The light level now, for light mode; the program measures none "
                                              "itself.");
-    Explain(TbxCurrentTime, clockHelp);
-    Explain(addLabel(QStringLiteral("Tijd Nu"), 3360, 9360, 495), clockHelp);
-    Explain(TbxLicht, lightHelp);
-    Explain(addLabel(QStringLiteral("Licht nivo"), 9000, 9360, 735), lightHelp);
+    SetHelp(TbxCurrentTime, clockHelp);
+    SetHelp(addLabel(QStringLiteral("Tijd Nu"), 3360, 9360, 495), clockHelp);
+    SetHelp(TbxLicht, lightHelp);
+    SetHelp(addLabel(QStringLiteral("Licht nivo"), 9000, 9360, 735), lightHelp);
     // Read-only: the Tab chain holds what can be changed.
     TbxCurrentTime->setFocusPolicy(Qt::ClickFocus);
     TbxLicht->setFocusPolicy(Qt::ClickFocus);
@@ -557,7 +557,7 @@ void FrmOrvik::BuildFixedControls()
     channel->setFont(desktop);
     const int wide = QFontMetrics(desktop).horizontalAdvance(channel->text()) + 2;
     channel->resize(std::clamp(wide, channel->width(), room), channel->height());
-    Explain(channel, Column::Channel);
+    SetHelp(channel, Column::Channel);
     const struct
     {
         const char *text;
@@ -583,7 +583,7 @@ void FrmOrvik::BuildFixedControls()
         const int right = h + 1 < std::size(headers) ? headers[h + 1].left : ClientWidth;
         auto *label = new QLabel(QString::fromLatin1(headers[h].text), this);
         label->setGeometry(TwipsRect(headers[h].left, HeaderTop, right - headers[h].left, 255));
-        Explain(label, headers[h].column);
+        SetHelp(label, headers[h].column);
     }
 }
 

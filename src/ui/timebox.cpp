@@ -54,7 +54,7 @@ TimeBox::TimeBox(const QString &text, const QRect &geometry, const QString &name
             QApplication::beep();
     });
     connect(this, &QLineEdit::textEdited, this, [this] {
-        SetNote(this, {});
+        ReplaceHelp(this, {});
         RefusalLine::Withdraw(this);
     });
     SetTime(text);
@@ -86,7 +86,7 @@ void TimeBox::Apply(bool beep)
         const QString why = QStringLiteral("%1 is not a time; %2 kept")
                                 .arg(text().trimmed().isEmpty() ? QStringLiteral("Nothing") : text().trimmed(),
                                     QString(m_shown).remove(u' '));
-        SetNote(this, why);
+        ReplaceHelp(this, why);
         if (beep)
             RefusalLine::Tell(this, why);
         else
@@ -167,7 +167,7 @@ void TimeBox::focusInEvent(QFocusEvent *event)
     m_clickedIn = event->reason() == Qt::MouseFocusReason || event->reason() == Qt::ActiveWindowFocusReason;
     // A refusal's reason lasts until the next change of focus.
     if (event->reason() != Qt::PopupFocusReason)
-        SetNote(this, {});
+        ReplaceHelp(this, {});
     EditBox::focusInEvent(event);
 }
 
@@ -207,7 +207,7 @@ void TimeBox::focusOutEvent(QFocusEvent *event)
 {
     // A context menu takes the focus for a moment; the edit goes on after it.
     if (event->reason() != Qt::PopupFocusReason) {
-        SetNote(this, {});
+        ReplaceHelp(this, {});
         Apply();
     }
     EditBox::focusOutEvent(event);

@@ -9,24 +9,24 @@
 
 namespace {
 
-constexpr char NoteProperty[] = "timers-note";
+constexpr char StandInProperty[] = "timers-help-standing-in";
 
 } // namespace
 
-void Explain(QWidget *widget, const QString &help)
+void SetHelp(QWidget *widget, const QString &help)
 {
     widget->setAccessibleDescription(help);
 }
 
-void SetNote(QWidget *widget, const QString &note)
+void ReplaceHelp(QWidget *widget, const QString &help)
 {
-    widget->setProperty(NoteProperty, note.isEmpty() ? QVariant() : QVariant(note));
+    widget->setProperty(StandInProperty, help.isEmpty() ? QVariant() : QVariant(help));
 }
 
 QString HelpOf(const QWidget *widget)
 {
-    const QVariant note = widget->property(NoteProperty);
-    return note.isValid() ? note.toString() : widget->accessibleDescription();
+    const QVariant standing = widget->property(StandInProperty);
+    return standing.isValid() ? standing.toString() : widget->accessibleDescription();
 }
 
 bool ShowHelpTip(QWidget *window, QEvent *event)
@@ -37,8 +37,8 @@ bool ShowHelpTip(QWidget *window, QEvent *event)
     for (QWidget *shown = window->childAt(asked->pos()); shown && shown != window; shown = shown->parentWidget())
         if (const QString help = HelpOf(shown); !help.isEmpty()) {
             // As rich text a tooltip wraps its lines, where plain text runs off the screen.
-            QToolTip::showText(asked->globalPos(), QStringLiteral("<p>%1</p>").arg(help.toHtmlEscaped()), shown,
-                shown->rect());
+            QToolTip::showText(
+                asked->globalPos(), QStringLiteral("<p>%1</p>").arg(help.toHtmlEscaped()), shown, shown->rect());
             return true;
         }
     return false;

@@ -7,13 +7,13 @@ class QWidget;
 
 // help as what a screen reader reads as widget's description, and as its
 // tooltip.
-void Explain(QWidget *widget, const QString &help);
+void SetHelp(QWidget *widget, const QString &help);
 
-// A note that stands in for widget's help, read and shown as its help; an
-// empty note puts it away. A reader is not told: it would speak the help
-// anew on a key typed.
-void SetNote(QWidget *widget, const QString &note);
-// What widget tells of itself: its note, else its help.
+// A help that stands in for widget's own for a while, read and shown as
+// its help; an empty one puts the widget's own back. A reader is not told:
+// it would speak the help anew on a key typed.
+void ReplaceHelp(QWidget *widget, const QString &help);
+// What widget tells of itself: the help standing in, else its own.
 QString HelpOf(const QWidget *widget);
 
 // For a window's event(): shows the help of the control under the pointer

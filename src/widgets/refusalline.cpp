@@ -18,7 +18,7 @@ RefusalLine::RefusalLine(QWidget *parent)
     setFocusPolicy(Qt::NoFocus);
     setTextFormat(Qt::PlainText);
     Show({});
-    Explain(this,
+    SetHelp(this,
         QStringLiteral("Why the last typed time or paste was refused, for a few seconds or until the next "
                        "edit."));
 }
