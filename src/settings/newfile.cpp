@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -29,6 +30,26 @@ constexpr int TemporaryLength = 6;
 int CopiedAttribute(const char *name, error_context *context)
 {
     return attr_copy_action(name, context) != ATTR_ACTION_SKIP;
+}
+
+// umask() reads the mask only by setting it, for every thread at once, so
+// that another thread's file made meanwhile would get the wrong mode: read
+// where the kernel tells it (Linux 4.7 on), else so.
+mode_t Umask()
+{
+    if (FILE *status = std::fopen("/proc/self/status", "re")) {
+        char line[128];
+        unsigned mask = 0;
+        bool found = false;
+        while (!found && std::fgets(line, sizeof line, status))
+            found = std::sscanf(line, "Umask: %o", &mask) == 1;
+        std::fclose(status);
+        if (found)
+            return mode_t(mask);
+    }
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
 }
 
 } // namespace
@@ -68,10 +89,7 @@ bool NewFile::TakeAttributes(int previousFd, const struct stat &previous)
 
 void NewFile::TakeCreationMode()
 {
-    // Read by setting it; nothing else here makes files meanwhile.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(m_fd, 0666 & ~mask);
+    ::fchmod(m_fd, 0666 & ~Umask());
 }
 
 bool NewFile::Write(std::string_view text)

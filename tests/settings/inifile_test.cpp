@@ -118,6 +118,8 @@ private slots:
     void saveIntoRemovedFolderLeavesNoPreviousFile();
     void saveKeepsMode_data();
     void saveKeepsMode();
+    void firstSaveTakesTheUmask_data();
+    void firstSaveTakesTheUmask();
     void saveIntoFileOnlyItsGroupMayWrite();
     void saveKeepsGroupWhereOwnerCannotBeKept();
     void fileThatGrowsWhileReadIsRefused();
@@ -289,6 +291,30 @@ void IniFileTest::saveKeepsMode()
     QCOMPARE(IniFile(m_dir->path()).Save(SomeRecords()), std::nullopt);
     struct stat info = {};
     QVERIFY(stat(path.constData(), &info) == 0);
+    QCOMPARE(info.st_mode & 07777, mode_t(mode));
+}
+
+void IniFileTest::firstSaveTakesTheUmask_data()
+{
+    QTest::addColumn<int>("umask");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("022") << 022 << 0644;
+    QTest::newRow("077") << 077 << 0600;
+    QTest::newRow("002") << 002 << 0664;
+}
+
+void IniFileTest::firstSaveTakesTheUmask()
+{
+    // With no file before it, a save makes one as any program would.
+    QFETCH(int, umask);
+    QFETCH(int, mode);
+    const mode_t was = ::umask(mode_t(umask));
+    const std::optional<QString> saved = IniFile(m_dir->path()).Save(SomeRecords());
+    const mode_t after = ::umask(was);
+    QCOMPARE(saved, std::nullopt);
+    QCOMPARE(after, mode_t(umask));
+    struct stat info = {};
+    QVERIFY(stat(QFile::encodeName(IniFixture::PathIn(m_dir->path())).constData(), &info) == 0);
     QCOMPARE(info.st_mode & 07777, mode_t(mode));
 }
 
