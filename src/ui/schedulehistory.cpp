@@ -6,11 +6,17 @@
 #include <QStringList>
 #include <QUndoStack>
 
+#include <chrono>
 #include <utility>
 
-ScheduleHistory::ScheduleHistory(Rows rows, QObject *parent)
+ScheduleHistory::ScheduleHistory(Rows rows, QObject *parent, Clock now)
     : QObject(parent)
     , m_rows(std::move(rows))
+    , m_now(now ? std::move(now) : [] {
+        return qint64(std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now().time_since_epoch())
+                          .count());
+    })
     , m_stack(new QUndoStack(this))
 {
     m_stack->setUndoLimit(1000);
@@ -33,7 +39,7 @@ std::vector<RowChange> ScheduleHistory::Record(int mergeKey)
     std::vector<RowChange> changes = ChangesSince(m_settled);
     Settle();
     if (!changes.empty())
-        m_stack->push(new ScheduleStep(changes, mergeKey, m_rows.Restore));
+        m_stack->push(new ScheduleStep(changes, mergeKey, m_now(), m_rows.Restore));
     return changes;
 }
 

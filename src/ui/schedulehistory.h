@@ -30,7 +30,9 @@ public:
         std::function<bool()> Busy;
     };
 
-    explicit ScheduleHistory(Rows rows, QObject *parent = nullptr);
+    // now tells the time in milliseconds, a steady clock's by default.
+    using Clock = std::function<qint64()>;
+    explicit ScheduleHistory(Rows rows, QObject *parent = nullptr, Clock now = {});
 
     QUndoStack *Stack() const;
 
@@ -53,6 +55,7 @@ private:
     std::vector<RowChange> ChangesSince(const Schedule &before) const;
 
     Rows m_rows;
+    Clock m_now;
     QUndoStack *m_stack;
     Schedule m_settled;
     bool m_restoring = false;

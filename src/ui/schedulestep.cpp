@@ -4,13 +4,12 @@
 #include <algorithm>
 #include <utility>
 
-ScheduleStep::ScheduleStep(std::vector<RowChange> changes, int mergeKey, Restore restore)
+ScheduleStep::ScheduleStep(std::vector<RowChange> changes, int mergeKey, qint64 at, Restore restore)
     : m_changes(std::move(changes))
     , m_mergeKey(mergeKey)
     , m_restore(std::move(restore))
-{
-    m_last.start();
-}
+    , m_at(at)
+{ }
 
 void ScheduleStep::undo()
 {
@@ -34,7 +33,7 @@ int ScheduleStep::id() const
 bool ScheduleStep::mergeWith(const QUndoCommand *other)
 {
     const auto *next = static_cast<const ScheduleStep *>(other);
-    if (next->m_mergeKey != m_mergeKey || m_last.elapsed() > MergeTime)
+    if (next->m_mergeKey != m_mergeKey || next->m_at - m_at > MergeTime)
         return false;
     // The run's rows as they were before its first step, and after its last.
     for (const RowChange &change : next->m_changes) {
@@ -48,6 +47,6 @@ bool ScheduleStep::mergeWith(const QUndoCommand *other)
     // Up and back down again is no step at all.
     setObsolete(
         std::all_of(m_changes.begin(), m_changes.end(), [](const RowChange &c) { return c.Before == c.After; }));
-    m_last.start();
+    m_at = next->m_at;
     return true;
 }

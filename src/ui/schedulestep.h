@@ -3,7 +3,6 @@
 
 #include "ui/rowstate.h"
 
-#include <QElapsedTimer>
 #include <QUndoCommand>
 
 #include <functional>
@@ -13,13 +12,14 @@
 // rows it changed as they were before and after. Undo and redo put them back
 // through restore, which sets a row's fields without the push rules. Steps
 // of the same merge key within a second of each other are one step (a run
-// of arrow clicks on one spinner); a key of -1 merges with nothing.
+// of arrow clicks on one spinner); a key of -1 merges with nothing. at is
+// when the step was made, in milliseconds of a steady clock.
 class ScheduleStep : public QUndoCommand
 {
 public:
     using Restore = std::function<void(int row, const RowState &state)>;
 
-    ScheduleStep(std::vector<RowChange> changes, int mergeKey, Restore restore);
+    ScheduleStep(std::vector<RowChange> changes, int mergeKey, qint64 at, Restore restore);
 
     void undo() override;
     // The first redo is the push onto the stack: the change has been made.
@@ -33,6 +33,6 @@ private:
     std::vector<RowChange> m_changes;
     int m_mergeKey;
     Restore m_restore;
-    QElapsedTimer m_last;
+    qint64 m_at;
     bool m_done = true;
 };

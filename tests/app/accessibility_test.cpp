@@ -491,6 +491,11 @@ void AccessibilityTest::spokenAtOnce()
     m_window->Row(2).TbxName->setText(QStringLiteral("Vier"));
     emit m_window->Row(2).TbxName->editingFinished();
     QCOMPARE(heard.Said(), QStringList());
+    // Undone, they are: the reader did not see them go.
+    m_window->Undo();
+    m_window->Undo();
+    QCOMPARE(
+        heard.Said(), (QStringList{"Undone: I 2 description Porch lamp. Garden, back!", "Undone: I 2 mode always on"}));
 }
 
 void AccessibilityTest::linkSpokenAtOnce()

@@ -12,6 +12,7 @@ class ScheduleHistoryTest : public QObject
 private slots:
     void recordsWhatChanged();
     void stepsWaitForAReaction();
+    void aRunIsStepsWithinASecondOfEachOther();
 
 private:
     ScheduleHistory::Rows Rows()
@@ -71,6 +72,31 @@ void ScheduleHistoryTest::stepsWaitForAReaction()
     history.RunWaiting();
     QCOMPARE(m_rows[0].Name, QString());
     QCOMPARE(history.Stack()->index(), 0);
+}
+
+void ScheduleHistoryTest::aRunIsStepsWithinASecondOfEachOther()
+{
+    qint64 now = 0;
+    ScheduleHistory history(Rows(), nullptr, [&now] { return now; });
+    history.Settle();
+    const auto step = [&](qint64 at, const char *name) {
+        now = at;
+        Name(1, QString::fromLatin1(name));
+        history.Record(7);
+    };
+    // A second at most from the step before, however long the run.
+    step(0, "a");
+    step(900, "b");
+    step(1800, "c");
+    step(2800, "d");
+    QCOMPARE(history.Stack()->count(), 1);
+    // More than a second after it: a step of its own.
+    step(3801, "e");
+    QCOMPARE(history.Stack()->count(), 2);
+    history.Step(true);
+    QCOMPARE(m_rows[0].Name, QStringLiteral("d"));
+    history.Step(true);
+    QCOMPARE(m_rows[0].Name, QString());
 }
 
 QTEST_MAIN(ScheduleHistoryTest)

@@ -170,6 +170,14 @@ void UndoTest::runOfUpKeysIsOneStep()
     Key(Qt::Key_Up);
     Key(Qt::Key_PageUp);
     QCOMPARE(m_window->History()->count(), 2);
+    // So is a time typed into the box the arrow stepped, at once after it.
+    Key(Qt::Key_Up);
+    Row(1).TbxAan2->selectAll();
+    QTest::keyClicks(Row(1).TbxAan2, QStringLiteral("19:00"));
+    Key(Qt::Key_Return);
+    QCOMPARE(m_window->History()->count(), 4);
+    m_window->Undo();
+    QCOMPARE(m_window->Table()[1].Aan2, 1110 + 1 + 60 + 1);
 }
 
 void UndoTest::modeAndDescriptionUndone()
@@ -185,8 +193,11 @@ void UndoTest::modeAndDescriptionUndone()
     QTest::keyClicks(Row(2).TbxName, QStringLiteral(" way"));
     Row(1).TbxName->setFocus();
     QCOMPARE(m_window->History()->count(), 2);
+    // Back in the box, Ctrl+Z takes back the description's step whole.
+    QTest::mouseClick(Row(2).TbxName, Qt::LeftButton);
     Key(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(Row(2).TbxName->text(), QStringLiteral("Hall"));
+    QCOMPARE(m_window->History()->index(), 1);
     QVERIFY(Row(1).OptAan->isChecked());
     Key(Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(Row(1).OptTimer->isChecked());
