@@ -16,8 +16,9 @@ inline constexpr int Unset = -1;
 inline constexpr std::int16_t LastMinute = 1439;
 inline constexpr std::uint8_t LichtHigh = 100;
 
-// One remote-controlled switch. Its description is not here: it lives only in
-// its row's description box.
+// One remote-controlled switch, as the settings file and the message hold
+// it. Its description is not here: it lives only in its row's description
+// box (RowState holds both), and the overview draws it as DaySpans.
 struct Chan
 {
     // Minutes after midnight. Window 1 is [Aan1, Uit1), window 2 [Aan2, Uit2).

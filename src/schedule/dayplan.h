@@ -15,7 +15,9 @@ DayKind DayKindOf(std::int32_t mode);
 
 inline constexpr std::int16_t MinutesPerDay = 1440;
 
-// The minutes [From, To) of a day.
+// The minutes [From, To) of a day the switch is on, as the overview draws
+// them: a window of a Chan that is not empty, or the whole day. Not a
+// Chan's pair of times: it has no mode, and says on for every minute in it.
 struct DaySpan
 {
     std::int16_t From = 0;

@@ -13,7 +13,8 @@
 
 // A row's schedule as it goes through the clipboard: its mode and its four
 // times, in the push rules' order. A line typed with its mode alone has no
-// times: the row keeps its own.
+// times: the row keeps its own. Not a Chan: it holds no light thresholds,
+// which a line does not carry, and may hold no times.
 struct RowSchedule
 {
     std::int32_t Mode = ModeTimer;

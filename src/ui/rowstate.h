@@ -5,7 +5,9 @@
 
 #include <QString>
 
-// What one row holds of the schedule: its fields and its description.
+// What one row holds of the schedule: its fields and its description. Not
+// Chan alone: an undo puts the description back too; and Qt's string, as
+// the description lives in its box, where Chan keeps no text at all.
 struct RowState
 {
     Chan Fields;
