@@ -2,10 +2,14 @@
 #include "ui/columnhelp.h"
 
 #include "schedule/modes.h"
+#include "widgets/fittedfont.h"
 #include "widgets/help.h"
+#include "widgets/twips.h"
 
-#include <QWidget>
+#include <QApplication>
+#include <QLabel>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -80,4 +84,48 @@ void SetHelp(QWidget *widget, Column column)
         return all;
     }();
     SetHelp(widget, texts[std::size_t(column)]);
+}
+
+void AddColumnHeads(QWidget *window, int top, int descriptionsEnd, int right)
+{
+    // Only the first has a width of its own, and the system's default font.
+    // The word may run on over the descriptions, which have no header; a
+    // desktop font too large even for that is made smaller until it fits.
+    auto *channel = new QLabel(QStringLiteral("Channel"), window);
+    channel->setGeometry(TwipsRect(240, top, 735, 255));
+    const int room = Twips(descriptionsEnd - 240);
+    // Measured in the font as the desktop gives it: the label's own, with
+    // the window's style hint resolved into it, would be matched anew for it.
+    const QFont desktop = FittedFont(QApplication::font(), channel->text(), room - 2);
+    channel->setFont(desktop);
+    const int wide = QFontMetrics(desktop).horizontalAdvance(channel->text()) + 2;
+    channel->resize(std::clamp(wide, channel->width(), room), channel->height());
+    SetHelp(channel, Column::Channel);
+    const struct
+    {
+        const char *text;
+        int left;
+        Column column;
+    } headers[] = {
+        {"Aan", 3960, Column::Aan1},
+        {"Uit", 5040, Column::Uit1},
+        {"Aan", 6120, Column::Aan2},
+        {"Uit", 7200, Column::Uit2},
+        {"Timer", 8160, Column::Timer},
+        {"Aan", 8640, Column::ModeAan},
+        {"Uit", 9000, Column::ModeUit},
+        {"Licht", 9360, Column::Licht},
+        {"Aan", 9960, Column::LichtAan},
+        {"< Nivo >", 10440, Column::Nivo},
+        {"Uit", 11160, Column::LichtUit},
+        {"Nu Aan", 11880, Column::NuAan},
+    };
+    // Each reaches to the next, room to spare for its word at any scale, so
+    // that none is measured.
+    for (std::size_t h = 0; h < std::size(headers); ++h) {
+        const int next = h + 1 < std::size(headers) ? headers[h + 1].left : right;
+        auto *label = new QLabel(QString::fromLatin1(headers[h].text), window);
+        label->setGeometry(TwipsRect(headers[h].left, top, next - headers[h].left, 255));
+        SetHelp(label, headers[h].column);
+    }
 }

@@ -29,3 +29,8 @@ enum class Column {
 // The help of column as what a screen reader reads as widget's description,
 // and as its tooltip.
 void SetHelp(QWidget *widget, Column column);
+
+// The columns' heads, in window at top, each with its help, in twips: the
+// first may run on over the descriptions, up to descriptionsEnd, and the
+// last reaches to right.
+void AddColumnHeads(QWidget *window, int top, int descriptionsEnd, int right);

@@ -134,40 +134,6 @@ void FrmDagoverzicht::Paste()
     emit SchedulesPasted(first, *rows);
 }
 
-QRect FrmDagoverzicht::PlaceBeside(
-    const QRect &screen, const std::vector<QRect> &others, const QSize &size, const QSize &least)
-{
-    const auto free = [&](const QRect &place) {
-        return screen.contains(place)
-            && std::none_of(others.begin(), others.end(), [&place](const QRect &o) { return o.intersects(place); });
-    };
-    // Whole where it fits so, else made smaller down to least: the picture scales.
-    for (const QSize wanted : {size, least})
-        for (const QRect &other : others) {
-            // Each side of the other window: the room there; the place stands in its corner by the window.
-            const QRect sides[] = {QRect(QPoint(other.right() + 1, other.top()), screen.bottomRight()),
-                QRect(QPoint(other.left(), other.bottom() + 1), screen.bottomRight()),
-                QRect(QPoint(screen.left(), other.top()), QPoint(other.left() - 1, screen.bottom())),
-                QRect(screen.topLeft(), QPoint(screen.right(), other.top() - 1))};
-            for (std::size_t side = 0; side < std::size(sides); ++side) {
-                const QRect &room = sides[side];
-                const QSize fitted = size.boundedTo(room.size());
-                if (fitted.width() < wanted.width() || fitted.height() < wanted.height())
-                    continue;
-                QRect place(room.topLeft(), fitted);
-                if (side == 2)
-                    place.moveRight(room.right());
-                if (side == 3)
-                    place.moveBottomLeft(QPoint(other.left(), room.bottom()));
-                if (free(place))
-                    return place;
-            }
-        }
-    QRect place(QPoint(), size.boundedTo(screen.size()));
-    place.moveBottomRight(screen.bottomRight());
-    return place;
-}
-
 bool FrmDagoverzicht::event(QEvent *event)
 {
     return ShowHelpTip(this, event) || QWidget::event(event);

@@ -46,12 +46,6 @@ public:
     void Copy();
     void Paste();
 
-    // Where a window of size goes on screen: beside one of the others,
-    // covering none, at that size where it fits so, else made smaller but
-    // no smaller than least; else at the screen's lower right, in front.
-    static QRect PlaceBeside(
-        const QRect &screen, const std::vector<QRect> &others, const QSize &size, const QSize &least);
-
     QLabel *LblController = nullptr;
 
 signals:

@@ -13,9 +13,9 @@
 #include "ui/chanrow.h"
 #include "ui/columnhelp.h"
 #include "ui/frmdagoverzicht.h"
+#include "ui/placement.h"
 #include "ui/schedulehistory.h"
 #include "ui/timebox.h"
-#include "widgets/fittedfont.h"
 #include "widgets/help.h"
 #include "widgets/notice.h"
 #include "widgets/readonlybox.h"
@@ -208,7 +208,7 @@ void FrmOrvik::ShowOverview()
         // No smaller than its full size, whose bars take 2 pixels for 5
         // minutes, a drag's step: else in front, where the screen has room.
         const QSize full = m_overview->sizeHint() + frame;
-        const QRect place = FrmDagoverzicht::PlaceBeside(screen, others, full, full);
+        const QRect place = PlaceBeside(screen, others, full, full);
         m_overview->resize(place.size() - frame);
         m_overview->move(place.topLeft());
     }
@@ -357,31 +357,6 @@ void FrmOrvik::FitInto(const QSize &available)
     resize(wanted.boundedTo(available));
 }
 
-bool FrmOrvik::PlaceLinkWindow(const QRect &screen, QRect &schedule, int bottomBar, QRect &link)
-{
-    // at, moved so that size from it stands within low..high; at low where it cannot.
-    const auto within
-        = [](int at, int low, int high, int size) { return std::max(low, std::min(at, high - size + 1)); };
-    const int top = within(schedule.top(), screen.top(), screen.bottom(), link.height());
-    if (schedule.right() + link.width() <= screen.right()) {
-        link.moveTopLeft(QPoint(schedule.right() + 1, top));
-        return false;
-    }
-    if (schedule.left() - link.width() >= screen.left()) {
-        link.moveTopRight(QPoint(schedule.left() - 1, top));
-        return false;
-    }
-    if (schedule.width() + link.width() <= screen.width()) {
-        schedule.moveLeft(screen.left() + (screen.width() - schedule.width() - link.width()) / 2);
-        link.moveTopLeft(QPoint(schedule.right() + 1, top));
-        return false;
-    }
-    link.moveBottomLeft(QPoint(schedule.left(), schedule.bottom() - bottomBar));
-    link.moveTopLeft(QPoint(within(link.left(), screen.left(), screen.right(), link.width()),
-        within(link.top(), screen.top(), screen.bottom(), link.height())));
-    return true;
-}
-
 void FrmOrvik::PlaceLinkWindow()
 {
     if (!m_link)
@@ -390,7 +365,7 @@ void FrmOrvik::PlaceLinkWindow()
     QRect schedule = frameGeometry();
     const QScrollBar *bar = m_scrollArea ? m_scrollArea->horizontalScrollBar() : nullptr;
     const bool inFront
-        = PlaceLinkWindow(screen()->availableGeometry(), schedule, bar && bar->isVisible() ? bar->height() : 0, link);
+        = ::PlaceLinkWindow(screen()->availableGeometry(), schedule, bar && bar->isVisible() ? bar->height() : 0, link);
     // A window's move sets where its frame goes, once the window manager has told the frame.
     if (schedule != frameGeometry())
         move(schedule.topLeft());
@@ -544,47 +519,7 @@ void FrmOrvik::BuildFixedControls()
     TbxCurrentTime->setFocusPolicy(Qt::ClickFocus);
     TbxLicht->setFocusPolicy(Qt::ClickFocus);
 
-    // Column headers; only the first has a width of its own, and the
-    // system's default font. The word may run on over the descriptions,
-    // which have no header; a desktop font too large even for that is made
-    // smaller until the word fits.
-    auto *channel = new QLabel(QStringLiteral("Channel"), this);
-    channel->setGeometry(TwipsRect(240, HeaderTop, 735, 255));
-    const int room = Twips(ChanRowDescriptionEnd - 240);
-    // Measured in the font as the desktop gives it: the label's own, with
-    // the window's style hint resolved into it, would be matched anew for it.
-    const QFont desktop = FittedFont(QApplication::font(), channel->text(), room - 2);
-    channel->setFont(desktop);
-    const int wide = QFontMetrics(desktop).horizontalAdvance(channel->text()) + 2;
-    channel->resize(std::clamp(wide, channel->width(), room), channel->height());
-    SetHelp(channel, Column::Channel);
-    const struct
-    {
-        const char *text;
-        int left;
-        Column column;
-    } headers[] = {
-        {"Aan", 3960, Column::Aan1},
-        {"Uit", 5040, Column::Uit1},
-        {"Aan", 6120, Column::Aan2},
-        {"Uit", 7200, Column::Uit2},
-        {"Timer", 8160, Column::Timer},
-        {"Aan", 8640, Column::ModeAan},
-        {"Uit", 9000, Column::ModeUit},
-        {"Licht", 9360, Column::Licht},
-        {"Aan", 9960, Column::LichtAan},
-        {"< Nivo >", 10440, Column::Nivo},
-        {"Uit", 11160, Column::LichtUit},
-        {"Nu Aan", 11880, Column::NuAan},
-    };
-    // Each reaches to the next, room to spare for its word at any scale, so
-    // that none is measured.
-    for (std::size_t h = 0; h < std::size(headers); ++h) {
-        const int right = h + 1 < std::size(headers) ? headers[h + 1].left : ClientWidth;
-        auto *label = new QLabel(QString::fromLatin1(headers[h].text), this);
-        label->setGeometry(TwipsRect(headers[h].left, HeaderTop, right - headers[h].left, 255));
-        SetHelp(label, headers[h].column);
-    }
+    AddColumnHeads(this, HeaderTop, ChanRowDescriptionEnd, ClientWidth);
 }
 
 void FrmOrvik::BuildRows()

@@ -112,17 +112,8 @@ public:
     // a window that must shrink for it scrolls its content.
     void FitInto(const QSize &available);
 
-    // Where the link window, of link's size, goes on screen beside this
-    // window, at schedule (both with their frames): to its right where the
-    // screen has room, else to its left, top to top; where neither side has
-    // room but the screen is wide enough for both, this window moves too,
-    // the two side by side in the middle; else the link window goes in
-    // front, over this window's lower left, above a scroll bar of bottomBar
-    // pixels there and clear of the one at its right. True in the last
-    // case, where the link window must be raised.
-    static bool PlaceLinkWindow(const QRect &screen, QRect &schedule, int bottomBar, QRect &link);
-    // Moves the link window so, once the window manager has placed this
-    // window: at its first paint.
+    // Moves the link window beside this window (PlaceLinkWindow), once the
+    // window manager has placed this one: at its first paint.
     void PlaceLinkWindow();
 
 protected:

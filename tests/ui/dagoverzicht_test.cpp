@@ -11,6 +11,7 @@
 #include "ui/daymodel.h"
 #include "ui/frmdagoverzicht.h"
 #include "ui/frmorvik.h"
+#include "ui/placement.h"
 #include "ui/spinner.h"
 #include "ui/timebox.h"
 #include "widgets/refusalline.h"
@@ -656,8 +657,7 @@ void DagoverzichtTest::placedBeside()
     QFETCH(QRect, schedule);
     QFETCH(QRect, link);
     QFETCH(QRect, place);
-    QCOMPARE(FrmDagoverzicht::PlaceBeside(QRect(0, 0, 1920, 1080), {schedule, link}, QSize(900, 500), QSize(600, 400)),
-        place);
+    QCOMPARE(PlaceBeside(QRect(0, 0, 1920, 1080), {schedule, link}, QSize(900, 500), QSize(600, 400)), place);
 }
 
 QTEST_MAIN(DagoverzichtTest)

@@ -2,6 +2,7 @@
 #include "link/frmtcpclient.h"
 #include "ui/chanrow.h"
 #include "ui/frmorvik.h"
+#include "ui/placement.h"
 #include "ui/spinner.h"
 #include "ui/timebox.h"
 #include "widgets/twips.h"
@@ -387,7 +388,7 @@ void FrmOrvikTest::linkWindowPlace()
     QFETCH(bool, inFront);
     QRect link(26, 144, 663, 110);
     QRect at = schedule;
-    QCOMPARE(FrmOrvik::PlaceLinkWindow(screen, at, bottomBar, link), inFront);
+    QCOMPARE(PlaceLinkWindow(screen, at, bottomBar, link), inFront);
     QCOMPARE(link, placed);
     QCOMPARE(at, moved.isNull() ? schedule : moved);
 }
