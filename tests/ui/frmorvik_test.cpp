@@ -374,6 +374,8 @@ void FrmOrvikTest::linkWindowPlace_data()
         << QRect(0, 0, 960, 520) << QRect(0, 0, 860, 520) << QRect() << 0 << QRect(0, 410, 663, 110) << true;
     QTest::newRow("and above a bar at its bottom")
         << QRect(0, 0, 960, 520) << QRect(0, 0, 960, 520) << QRect() << 16 << QRect(0, 394, 663, 110) << true;
+    QTest::newRow("a window partly off the screen: the link window on it")
+        << QRect(0, 0, 960, 520) << QRect(-50, 0, 1000, 520) << QRect() << 0 << QRect(0, 410, 663, 110) << true;
     QTest::newRow("a screen narrower than the link window: its left edge shows")
         << QRect(100, 0, 600, 520) << QRect(100, 0, 600, 520) << QRect() << 0 << QRect(100, 410, 663, 110) << true;
 }
