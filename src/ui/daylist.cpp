@@ -39,18 +39,21 @@ DayDelegate &DayList::Delegate() const
 
 int DayList::SelectionFirst() const
 {
-    const QModelIndexList rows = selectionModel()->selectedIndexes();
-    if (rows.isEmpty())
-        return currentIndex().row() + 1;
-    return std::min_element(rows.begin(), rows.end())->row() + 1;
+    return SelectionEnds().first;
 }
 
 int DayList::SelectionLast() const
 {
+    return SelectionEnds().second;
+}
+
+std::pair<int, int> DayList::SelectionEnds() const
+{
     const QModelIndexList rows = selectionModel()->selectedIndexes();
     if (rows.isEmpty())
-        return currentIndex().row() + 1;
-    return std::max_element(rows.begin(), rows.end())->row() + 1;
+        return {currentIndex().row() + 1, currentIndex().row() + 1};
+    const auto [first, last] = std::minmax_element(rows.begin(), rows.end());
+    return {first->row() + 1, last->row() + 1};
 }
 
 void DayList::Select(int anchor, int current)

@@ -3,6 +3,8 @@
 
 #include <QListView>
 
+#include <utility>
+
 class DayDelegate;
 
 // The list of the day's overview: all sixteen rows at once, a page being a
@@ -36,6 +38,7 @@ private:
     // pressed, but never a move: these go to it here.
     bool ToDelegate(QMouseEvent *event, const QModelIndex &index);
     QSize Rows(QSize row) const;
+    std::pair<int, int> SelectionEnds() const;
 
     DayDelegate *m_delegate = nullptr;
 };
