@@ -105,7 +105,11 @@ void DayList::focusInEvent(QFocusEvent *event)
 void DayList::mouseMoveEvent(QMouseEvent *event)
 {
     const QModelIndex pressed = m_delegate->Pressed();
-    if (!ToDelegate(event, pressed.isValid() ? pressed : indexAt(event->position().toPoint())))
+    const QModelIndex under = pressed.isValid() ? pressed : indexAt(event->position().toPoint());
+    // Off the rows, no end is within reach.
+    if (!under.isValid())
+        viewport()->unsetCursor();
+    if (!ToDelegate(event, under))
         QListView::mouseMoveEvent(event);
 }
 

@@ -6,6 +6,7 @@
 #include "ui/daydelegate.h"
 #include "ui/daylist.h"
 #include "ui/daymodel.h"
+#include "ui/placement.h"
 #include "widgets/help.h"
 #include "widgets/notice.h"
 #include "widgets/refusalline.h"
@@ -132,6 +133,23 @@ void FrmDagoverzicht::Paste()
         return;
     }
     emit SchedulesPasted(first, *rows);
+}
+
+void FrmDagoverzicht::ShowBeside(const QRect &screen, const std::vector<QRect> &others, const QSize &frame)
+{
+    if (!isVisible()) {
+        // No smaller than its full size, whose bars take 2 pixels for 5
+        // minutes, a drag's step: else in front, where the screen has room.
+        const QSize full = sizeHint() + frame;
+        const QRect place = PlaceBeside(screen, others, full, full);
+        resize(place.size() - frame);
+        move(place.topLeft());
+    }
+    if (isMinimized())
+        showNormal();
+    show();
+    raise();
+    activateWindow();
 }
 
 bool FrmDagoverzicht::event(QEvent *event)

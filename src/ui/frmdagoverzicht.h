@@ -46,6 +46,11 @@ public:
     void Copy();
     void Paste();
 
+    // Shows it in front and active; a hidden one first goes beside the
+    // other windows on screen, if they leave room for it whole with a
+    // window frame of frame.
+    void ShowBeside(const QRect &screen, const std::vector<QRect> &others, const QSize &frame);
+
     QLabel *LblController = nullptr;
 
 signals:

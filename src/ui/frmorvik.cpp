@@ -198,25 +198,11 @@ void FrmOrvik::ShowOverview()
         return;
     if (!m_overview)
         MakeOverview();
-    if (!m_overview->isVisible()) {
-        // Its frame is not known before it shows: this window's stands for it.
-        const QRect screen = this->screen()->availableGeometry();
-        const QSize frame = frameGeometry().size() - size();
-        std::vector<QRect> others{frameGeometry()};
-        if (m_link && m_link->isVisible())
-            others.push_back(m_link->frameGeometry());
-        // No smaller than its full size, whose bars take 2 pixels for 5
-        // minutes, a drag's step: else in front, where the screen has room.
-        const QSize full = m_overview->sizeHint() + frame;
-        const QRect place = PlaceBeside(screen, others, full, full);
-        m_overview->resize(place.size() - frame);
-        m_overview->move(place.topLeft());
-    }
-    if (m_overview->isMinimized())
-        m_overview->showNormal();
-    m_overview->show();
-    m_overview->raise();
-    m_overview->activateWindow();
+    std::vector<QRect> others{frameGeometry()};
+    if (m_link && m_link->isVisible())
+        others.push_back(m_link->frameGeometry());
+    // Its frame is not known before it shows: this window's stands for it.
+    m_overview->ShowBeside(screen()->availableGeometry(), others, frameGeometry().size() - size());
 }
 
 void FrmOrvik::MakeOverview()
