@@ -12,6 +12,7 @@
 #include "ui/cachedpanelstyle.h"
 #include "ui/chanrow.h"
 #include "ui/columnhelp.h"
+#include "ui/designscroll.h"
 #include "ui/frmdagoverzicht.h"
 #include "ui/placement.h"
 #include "ui/schedulehistory.h"
@@ -78,6 +79,7 @@ FrmOrvik::FrmOrvik(Clock clock, IniFile file, const LinkEndpoints &endpoints, St
     setFont(ArialFont(8.25));
     setWindowTitle(QStringLiteral("Timers"));
     resize(Twips(ClientWidth), Twips(ClientHeight));
+    m_scroll = new DesignScroll(this, size());
     BuildFixedControls();
 
     TimerUpdate = new QTimer(this);
@@ -284,8 +286,8 @@ void FrmOrvik::FocusRow(int i)
     // Its time selected, as Tab would leave it: what is typed replaces it.
     Row(i).TbxAan1->setFocus(Qt::OtherFocusReason);
     Row(i).TbxAan1->selectAll();
-    if (m_scrollArea)
-        m_scrollArea->ensureWidgetVisible(Row(i).TbxAan1);
+    if (m_scroll->Area())
+        m_scroll->Area()->ensureWidgetVisible(Row(i).TbxAan1);
 }
 
 void FrmOrvik::MakeMessage()
@@ -330,17 +332,7 @@ void FrmOrvik::Tick()
 
 void FrmOrvik::FitInto(const QSize &available)
 {
-    if (size().width() <= available.width() && size().height() <= available.height())
-        return;
-    MakeScrollable();
-    // Room for the scroll bar that a side too short for the content needs.
-    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    QSize wanted = size();
-    if (wanted.height() > available.height())
-        wanted.rwidth() += bar;
-    if (wanted.width() > available.width())
-        wanted.rheight() += bar;
-    resize(wanted.boundedTo(available));
+    m_scroll->FitInto(available);
 }
 
 void FrmOrvik::PlaceLinkWindow()
@@ -349,7 +341,7 @@ void FrmOrvik::PlaceLinkWindow()
         return;
     QRect link = m_link->frameGeometry();
     QRect schedule = frameGeometry();
-    const QScrollBar *bar = m_scrollArea ? m_scrollArea->horizontalScrollBar() : nullptr;
+    const QScrollBar *bar = m_scroll->Area() ? m_scroll->Area()->horizontalScrollBar() : nullptr;
     const bool inFront
         = ::PlaceLinkWindow(screen()->availableGeometry(), schedule, bar && bar->isVisible() ? bar->height() : 0, link);
     // A window's move sets where its frame goes, once the window manager has told the frame.
@@ -358,42 +350,6 @@ void FrmOrvik::PlaceLinkWindow()
     m_link->move(link.topLeft());
     if (inFront)
         m_link->raise();
-}
-
-void FrmOrvik::MakeScrollable()
-{
-    if (m_scrollArea)
-        return;
-    // On a screen smaller than the window, or in a window made smaller, its
-    // content scrolls: everything moves as it stands into a scrolling area.
-    // Only then, so that at the design size nothing changes.
-    auto *area = new QScrollArea(this);
-    auto *content = new QWidget;
-    content->setFixedSize(Twips(ClientWidth), Twips(ClientHeight));
-    // A copy: moving a child changes the list.
-    const QObjectList all = children();
-    for (QObject *child : all) {
-        auto *widget = qobject_cast<QWidget *>(child);
-        if (!widget || widget == area || widget->isWindow())
-            continue;
-        const bool hidden = widget->isHidden();
-        widget->setParent(content);
-        widget->setVisible(!hidden);
-    }
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidget(content);
-    area->setGeometry(rect());
-    area->show();
-    m_scrollArea = area;
-}
-
-void FrmOrvik::resizeEvent(QResizeEvent *event)
-{
-    if (!m_scrollArea && (width() < Twips(ClientWidth) || height() < Twips(ClientHeight)))
-        MakeScrollable();
-    if (m_scrollArea)
-        m_scrollArea->setGeometry(rect());
-    QWidget::resizeEvent(event);
 }
 
 bool FrmOrvik::event(QEvent *event)

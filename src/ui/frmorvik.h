@@ -18,12 +18,12 @@
 #include <vector>
 
 class ChanRow;
+class DesignScroll;
 class FrmDagoverzicht;
 class FrmTcpClient;
 class QAction;
 class QLineEdit;
 class QPushButton;
-class QScrollArea;
 class QTimer;
 class QUndoStack;
 class ScheduleHistory;
@@ -119,13 +119,10 @@ public:
 protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void BuildFixedControls();
     void BuildRows();
-    // Moves the window's content into a scrolling area, once.
-    void MakeScrollable();
     QString ReadIniFile();
     // Gives each description the room the others leave, so that a save
     // writes what a load reads.
@@ -185,5 +182,5 @@ private:
     QAction *m_overviewKey = nullptr;
     QAction *m_linkKey = nullptr;
     FrmDagoverzicht *m_overview = nullptr;
-    QScrollArea *m_scrollArea = nullptr;
+    DesignScroll *m_scroll = nullptr;
 };

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/designscroll.h"
+
+#include <QEvent>
+#include <QScrollArea>
+#include <QStyle>
+
+DesignScroll::DesignScroll(QWidget *window, const QSize &design)
+    : QObject(window)
+    , m_window(window)
+    , m_design(design)
+{
+    window->installEventFilter(this);
+}
+
+QScrollArea *DesignScroll::Area() const
+{
+    return m_area;
+}
+
+void DesignScroll::FitInto(const QSize &available)
+{
+    const QSize size = m_window->size();
+    if (size.width() <= available.width() && size.height() <= available.height())
+        return;
+    MakeScrollable();
+    // Room for the scroll bar that a side too short for the content needs.
+    const int bar = m_window->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    QSize wanted = size;
+    if (wanted.height() > available.height())
+        wanted.rwidth() += bar;
+    if (wanted.width() > available.width())
+        wanted.rheight() += bar;
+    m_window->resize(wanted.boundedTo(available));
+}
+
+bool DesignScroll::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window && event->type() == QEvent::Resize) {
+        if (!m_area && (m_window->width() < m_design.width() || m_window->height() < m_design.height()))
+            MakeScrollable();
+        if (m_area)
+            m_area->setGeometry(m_window->rect());
+    }
+    return false;
+}
+
+void DesignScroll::MakeScrollable()
+{
+    if (m_area)
+        return;
+    auto *area = new QScrollArea(m_window);
+    auto *content = new QWidget;
+    content->setFixedSize(m_design);
+    // A copy: moving a child changes the list.
+    const QObjectList all = m_window->children();
+    for (QObject *child : all) {
+        auto *widget = qobject_cast<QWidget *>(child);
+        if (!widget || widget == area || widget->isWindow())
+            continue;
+        const bool hidden = widget->isHidden();
+        widget->setParent(content);
+        widget->setVisible(!hidden);
+    }
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidget(content);
+    area->setGeometry(m_window->rect());
+    area->show();
+    m_area = area;
+}
