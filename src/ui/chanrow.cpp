@@ -49,7 +49,7 @@ const char *const TimeWhat[] = {"first on-time", "first off-time", "second on-ti
 QString Word(std::int32_t mode)
 {
     const auto word = ModeWord(mode);
-    return word ? QString::fromLatin1(word->data(), qsizetype(word->size())) : QString::number(mode);
+    return word ? QString::fromLatin1(*word) : QString::number(mode);
 }
 
 // A mode button's name tells its group and its place in it, which Qt 6.4

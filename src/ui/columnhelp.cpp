@@ -30,8 +30,7 @@ QString LightHelp(const char *what)
 
 QString Meaning(std::int32_t mode)
 {
-    const std::string_view meaning = ModeNames[std::size_t(mode)].meaning;
-    return QString::fromLatin1(meaning.data(), qsizetype(meaning.size()));
+    return QString::fromLatin1(ModeNames[std::size_t(mode)].meaning);
 }
 
 QString ColumnHelp(Column column)

@@ -163,7 +163,7 @@ void FrmDagoverzicht::keyPressEvent(QKeyEvent *event)
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        emit RowActivated(m_list->currentIndex().row() + 1);
+        emit RowActivated(DayModel::RowOf(m_list->currentIndex()));
         return;
     case Qt::Key_Escape:
         close();
