@@ -3,15 +3,11 @@
 
 #include "link/frmtcpclient.h"
 #include "link/schedulemessage.h"
-#include "schedule/rowline.h"
 #include "schedule/scriptlines.h"
 #include "schedule/tick.h"
 #include "schedule/timeformats.h"
-#include "schedule/windows1252.h"
-#include "settings/settingsrecord.h"
-#include "ui/cachedpanelstyle.h"
+#include "settings/inifile.h"
 #include "ui/chanrow.h"
-#include "ui/columnhelp.h"
 #include "ui/designscroll.h"
 #include "ui/frmdagoverzicht.h"
 #include "ui/placement.h"
@@ -19,84 +15,41 @@
 #include "ui/timebox.h"
 #include "widgets/help.h"
 #include "widgets/notice.h"
-#include "widgets/readonlybox.h"
 #include "widgets/refusalline.h"
-#include "widgets/twips.h"
-#include "widgets/windowfont.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QTimer>
 #include <QUndoStack>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <utility>
-
-namespace {
-
-constexpr int HeaderTop = 120;
-constexpr int RowHeight = 600;
-
-constexpr int RowTop(int i)
-{
-    return 550 * i - 200;
-}
-
-// Where the rows' descriptions end, in the window.
-constexpr int ChanRowDescriptionEnd = 120 + 840 + 2895;
-
-// The window's own outer size leaves no room for a title bar over the bottom
-// boxes (they end at 9765), so that is the client area's width, and its height
-// keeps the rows' 120 margin below those boxes, and below the refusal line
-// under them.
-constexpr int ClientWidth = 12525;
-constexpr int RefusalTop = 9765 + 60;
-constexpr int ClientHeight = RefusalTop + 255 + 120;
-
-} // namespace
 
 FrmOrvik::FrmOrvik(Clock clock, IniFile file, const LinkEndpoints &endpoints, StateFile state, QWidget *parent)
     : QWidget(parent)
     , m_clock(std::move(clock))
-    , m_iniFile(std::move(file))
+    , m_iniFile(std::make_unique<IniFile>(std::move(file)))
     , m_endpoints(endpoints)
     , m_stateFile(std::move(state))
 {
-    setFont(ArialFont(8.25));
-    setWindowTitle(QStringLiteral("Timers"));
-    resize(Twips(ClientWidth), Twips(ClientHeight));
+    m_form.SetupUi(this, m_table);
     m_scroll = new DesignScroll(this, size());
-    BuildFixedControls();
 
     TimerUpdate = new QTimer(this);
     TimerUpdate->setInterval(1000);
     connect(TimerUpdate, &QTimer::timeout, this, &FrmOrvik::Tick);
 
-    // Start-up, strictly in this order; Load() goes on from here.
-    BuildRows();
-    Row(1).OptAan->setChecked(true);
-
-    // After the rows, last in the Tab chain; the window it opens is made when first asked for.
-    ButtDagoverzicht = new QPushButton(QStringLiteral("Dagoverzicht"), this);
-    ButtDagoverzicht->setGeometry(TwipsRect(240, 9240, 1575, 525));
-    SetHelp(ButtDagoverzicht,
-        QStringLiteral("Opens the day's overview, Ctrl+D: every switch's day as bars over the "
-                       "hours, to read at a glance, drag, copy and paste."));
-    connect(ButtDagoverzicht, &QPushButton::clicked, this, &FrmOrvik::ShowOverview);
+    ConnectRows();
+    // The window it opens is made when first asked for.
+    connect(m_form.ButtDagoverzicht, &QPushButton::clicked, this, &FrmOrvik::ShowOverview);
     m_overviewKey = new QAction(this);
     m_overviewKey->setShortcut(Qt::CTRL | Qt::Key_D);
     connect(m_overviewKey, &QAction::triggered, this, &FrmOrvik::ShowOverview);
@@ -108,7 +61,7 @@ FrmOrvik::FrmOrvik(Clock clock, IniFile file, const LinkEndpoints &endpoints, St
     });
 
     m_history = new ScheduleHistory(
-        {[this] { return State(); }, [this](int i, const RowState &state) { Row(i).Restore(state); },
+        {[this] { return m_form.Rows.State(); }, [this](int i, const RowState &state) { Row(i).Restore(state); },
             [this](const RowChange &change) { return Row(change.Row).Changes(change.Before, change.After); },
             [this] { return Busy(); }},
         this);
@@ -133,7 +86,7 @@ FrmOrvik::~FrmOrvik()
 {
     // The rows die with QWidget's part of this window, their boxes losing
     // the focus as they go: nothing of theirs may reach this part of it.
-    for (ChanRow *row : m_rows) {
+    for (ChanRow *row : m_form.Rows) {
         row->disconnect(this);
         row->TbxName->disconnect(this);
     }
@@ -165,8 +118,7 @@ ChanTable &FrmOrvik::Table()
 
 ChanRow &FrmOrvik::Row(int i)
 {
-    Q_ASSERT(i >= 1 && i <= ChanCount);
-    return *m_rows[static_cast<std::size_t>(i - 1)];
+    return m_form.Rows.Row(i);
 }
 
 std::int16_t FrmOrvik::TijdNu() const
@@ -220,17 +172,15 @@ void FrmOrvik::MakeOverview()
     connect(m_link, &FrmTcpClient::ControllerLineChanged, m_overview, &FrmDagoverzicht::ShowControllerLine);
     // Undo, redo, Ctrl+D and Ctrl+L work there as here.
     m_overview->addActions(actions());
-    connect(m_overview, &FrmDagoverzicht::EndDragged, this, &FrmOrvik::DragTime);
+    // The drag sets the time through the row's spinner; the whole drag is one step.
+    connect(m_overview, &FrmDagoverzicht::EndDragged, this, [this](int i, TimeSpinner spinner, std::int16_t minute) {
+        m_dragging = true;
+        Row(i).SetTime(spinner, minute);
+    });
     connect(m_overview, &FrmDagoverzicht::DragFinished, this, &FrmOrvik::EndDrag);
     connect(m_overview, &FrmDagoverzicht::RowActivated, this, &FrmOrvik::FocusRow);
     connect(m_overview, &FrmDagoverzicht::SchedulesPasted, this,
         [this](int first, const std::vector<RowSchedule> &rows) { PasteSchedules(first, rows, true); });
-}
-
-void FrmOrvik::DragTime(int i, TimeSpinner spinner, std::int16_t minute)
-{
-    m_dragging = true;
-    Row(i).SetTime(spinner, minute);
 }
 
 void FrmOrvik::EndDrag()
@@ -260,10 +210,7 @@ std::optional<QString> FrmOrvik::ApplySchedules(const std::vector<ScriptLine> &l
     if (Busy())
         return QStringLiteral("A change is still under way; nothing was pasted");
     m_restoring = true;
-    for (const ScriptLine &line : lines) {
-        ChanRow &row = Row(line.Row);
-        row.Restore({Applied(row.Schedule(), line.Schedule, withMode), row.TbxName->text()});
-    }
+    m_form.Rows.Apply(lines, withMode);
     m_restoring = false;
     RecordStep(-1);
     return std::nullopt;
@@ -271,10 +218,7 @@ std::optional<QString> FrmOrvik::ApplySchedules(const std::vector<ScriptLine> &l
 
 QString FrmOrvik::ScheduleLines() const
 {
-    std::array<std::pair<std::string, Chan>, ChanCount> rows;
-    for (std::size_t k = 0; k < rows.size(); ++k)
-        rows[k] = {m_rows[k]->TbxName->text().toStdString(), m_rows[k]->Schedule()};
-    return QString::fromStdString(RowLines(rows));
+    return m_form.Rows.Lines();
 }
 
 void FrmOrvik::FocusRow(int i)
@@ -298,15 +242,15 @@ void FrmOrvik::MakeMessage()
 void FrmOrvik::UpDateLicht(std::uint8_t NewLichtValue)
 {
     m_lichtNivo = NewLichtValue;
-    TbxLicht->setText(QString::number(NewLichtValue));
+    m_form.TbxLicht->setText(QString::number(NewLichtValue));
 }
 
 void FrmOrvik::Tick()
 {
     const ClockTime now = m_clock();
-    TbxCurrentTime->setText(QString::fromStdString(ClockText(now.hour, now.minute, now.second)));
+    m_form.TbxCurrentTime->setText(QString::fromStdString(ClockText(now.hour, now.minute, now.second)));
     // Keeps the text from scrolling to an end-of-text cursor by a pixel.
-    TbxCurrentTime->setCursorPosition(0);
+    m_form.TbxCurrentTime->setCursorPosition(0);
     m_tijdNu = MinuteOfDay(now);
 
     for (int i = 1; i <= ChanCount; ++i) {
@@ -411,66 +355,10 @@ void FrmOrvik::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-void FrmOrvik::BuildFixedControls()
-{
-    const auto addBigBox = [this](const QString &text, int left, int width, const QString &name) {
-        QLineEdit *box = ReadOnlyBox(this, text, TwipsRect(left, 9240, width, 525), name, ArialFont(18, true));
-        // A line edit pads its text by two pixels a side inside the frame; the
-        // clock text needs those pixels to show whole in its box.
-        box->setTextMargins(-2, 0, -2, 0);
-        return box;
-    };
-    TbxCurrentTime = addBigBox(QStringLiteral("Tijd"), 3960, 1455, QStringLiteral("Current time"));
-    // The widest time keeps a pixel clear of the frame on each side: in the
-    // design's box the digits would touch it. The box grows to the right,
-    // where nothing stands; a smaller font would cost start-up a font more.
-    const int frame = TbxCurrentTime->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, TbxCurrentTime);
-    const int clockWidth
-        = int(std::ceil(QFontMetricsF(TbxCurrentTime->font()).horizontalAdvance(QStringLiteral("00:00:00"))))
-        + 2 * frame + 2;
-    if (clockWidth > TbxCurrentTime->width())
-        TbxCurrentTime->resize(clockWidth, TbxCurrentTime->height());
-    // The one box repainted every second: its frame is copied, not drawn
-    // again, and it is opaque, so what stands behind it is not repainted with it.
-    auto *panels = new CachedPanelStyle(QStyleFactory::create(QApplication::style()->name()));
-    panels->setParent(this);
-    TbxCurrentTime->setStyle(panels);
-    TbxCurrentTime->setAttribute(Qt::WA_OpaquePaintEvent);
-    TbxLicht = addBigBox(QStringLiteral("Licht"), 9840, 975, QStringLiteral("Light level"));
-    // Why a time or a paste was refused, for a moment.
-    (new RefusalLine(this))->setGeometry(TwipsRect(240, RefusalTop, ClientWidth - 480, 255));
-
-    // A width of 0 fits the label to its text from its left.
-    // A label before its box: its word ends where the design's box for it
-    // ends, and it has room to spare to the left, so that it shows whole at
-    // any scale without being measured.
-    const auto addLabel = [this](const QString &text, int left, int top, int width) {
-        auto *label = new QLabel(text, this);
-        label->setGeometry(TwipsRect(left - width, top, 2 * width, 255));
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        return label;
-    };
-    const QString clockHelp = QStringLiteral("The time now, by this computer's clock.");
-    const QString lightHelp = QStringLiteral("The light level now, for light mode; the program measures none "
-                                             "itself.");
-    SetHelp(TbxCurrentTime, clockHelp);
-    SetHelp(addLabel(QStringLiteral("Tijd Nu"), 3360, 9360, 495), clockHelp);
-    SetHelp(TbxLicht, lightHelp);
-    SetHelp(addLabel(QStringLiteral("Licht nivo"), 9000, 9360, 735), lightHelp);
-    // Read-only: the Tab chain holds what can be changed.
-    TbxCurrentTime->setFocusPolicy(Qt::ClickFocus);
-    TbxLicht->setFocusPolicy(Qt::ClickFocus);
-
-    AddColumnHeads(this, HeaderTop, ChanRowDescriptionEnd, ClientWidth);
-}
-
-void FrmOrvik::BuildRows()
+void FrmOrvik::ConnectRows()
 {
     for (int i = 1; i <= ChanCount; ++i) {
-        auto *row = new ChanRow(i, m_table[i], this);
-        row->setGeometry(TwipsRect(120, RowTop(i), 12375, RowHeight));
-        row->SetCaption();
-        m_rows[static_cast<std::size_t>(i - 1)] = row;
+        ChanRow *row = &Row(i);
         connect(row, &ChanRow::Settled, this, [this, row] {
             RecordStep(row->StepKey(), row);
             m_history->RunWaiting();
@@ -487,7 +375,6 @@ void FrmOrvik::BuildRows()
             row->TbxName->setText(row->TbxName->text());
             row->TbxName->setCursorPosition(caret);
         });
-        row->OptAan->setChecked(true);
     }
 }
 
@@ -497,41 +384,19 @@ QString FrmOrvik::ReadIniFile()
     // damaged file changes nothing.
     SettingsRecords records;
     QString notice;
-    if (const auto report = m_iniFile.Load(records, &notice))
+    if (const auto report = m_iniFile->Load(records, &notice))
         return *report;
     if (!notice.isEmpty())
         std::fprintf(stderr, "timers: %s\n", qPrintable(notice));
     m_loadNotice = notice;
     m_loading = true;
-    for (int i = 1; i <= ChanCount; ++i) {
-        const SettingsRecord &record = records[static_cast<std::size_t>(i - 1)];
-        Row(i).Load(QString::fromStdU16String(DecodeWindows1252(record.Name)), record.Fields);
-    }
+    m_form.Rows.Load(records);
     m_loading = false;
     m_history->Settle();
-    BoundDescriptions();
-    for (const ChanRow *row : m_rows)
-        connect(row->TbxName, &QLineEdit::textChanged, this, &FrmOrvik::BoundDescriptions);
+    m_form.Rows.BoundDescriptions();
+    for (const ChanRow *row : m_form.Rows)
+        connect(row->TbxName, &QLineEdit::textChanged, this, [this] { m_form.Rows.BoundDescriptions(); });
     return {};
-}
-
-void FrmOrvik::BoundDescriptions()
-{
-    qsizetype total = 0;
-    for (const ChanRow *row : m_rows)
-        total += row->TbxName->text().size();
-    for (ChanRow *row : m_rows)
-        row->SetDescriptionRoom(qsizetype(IniFile::MaxDescriptions) - (total - row->TbxName->text().size()));
-}
-
-std::array<RowState, ChanCount> FrmOrvik::State() const
-{
-    std::array<RowState, ChanCount> state;
-    for (int i = 1; i <= ChanCount; ++i) {
-        const ChanRow &row = *m_rows[static_cast<std::size_t>(i - 1)];
-        state[static_cast<std::size_t>(i - 1)] = {row.Schedule(), row.TbxName->text()};
-    }
-    return state;
 }
 
 void FrmOrvik::RecordStep(int mergeKey, const ChanRow *stepped)
@@ -579,12 +444,8 @@ void FrmOrvik::WriteIniFile()
 {
     if (!m_loaded)
         return;
-    SettingsRecords records;
-    for (int i = 1; i <= ChanCount; ++i)
-        records[static_cast<std::size_t>(i - 1)]
-            = {EncodeWindows1252(Row(i).TbxName->text().toStdU16String()), Row(i).Schedule()};
     QString notice;
-    m_saveError = m_iniFile.Save(records, &notice).value_or(QString());
+    m_saveError = m_iniFile->Save(m_form.Rows.Records(), &notice).value_or(QString());
     if (!notice.isEmpty())
         std::fprintf(stderr, "timers: %s\n", qPrintable(notice));
 }
@@ -607,8 +468,7 @@ void FrmOrvik::UnloadLinkWindow()
 
 bool FrmOrvik::Busy() const
 {
-    return m_loading
-        || std::any_of(m_rows.begin(), m_rows.end(), [](const ChanRow *row) { return row && row->Reacting(); });
+    return m_loading || m_form.Rows.Reacting();
 }
 
 void FrmOrvik::CloseIfItWaited()

@@ -4,15 +4,13 @@
 #include "link/linkendpoints.h"
 #include "schedule/chantable.h"
 #include "schedule/clock.h"
-#include "schedule/pushrules.h"
-#include "settings/inifile.h"
 #include "settings/statefile.h"
-#include "ui/rowstate.h"
+#include "ui/scheduleform.h"
 
 #include <QWidget>
 
-#include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,9 +19,8 @@ class ChanRow;
 class DesignScroll;
 class FrmDagoverzicht;
 class FrmTcpClient;
+class IniFile;
 class QAction;
-class QLineEdit;
-class QPushButton;
 class QTimer;
 class QUndoStack;
 class ScheduleHistory;
@@ -121,14 +118,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void BuildFixedControls();
-    void BuildRows();
+    // The rows' changes make the history's steps.
+    void ConnectRows();
     QString ReadIniFile();
-    // Gives each description the room the others leave, so that a save
-    // writes what a load reads.
-    void BoundDescriptions();
-    // The schedule as the rows show it.
-    std::array<RowState, ChanCount> State() const;
     // Makes what changed since the last step one step of the history; a
     // spinner's run of single steps, of the same key, merges.
     void RecordStep(int mergeKey, const ChanRow *stepped = nullptr);
@@ -136,9 +128,6 @@ private:
     void UnloadLinkWindow();
     void SendMessageIfConnected();
     void MakeOverview();
-    // A drag in the overview sets the time through the row's spinner; the
-    // whole drag is one step.
-    void DragTime(int i, TimeSpinner spinner, std::int16_t minute);
     void EndDrag();
     // Puts schedules on row first and those below it, as one step: the
     // times, and the mode if withMode; refused with a beep past the last
@@ -151,7 +140,7 @@ private:
     void CloseIfItWaited();
 
     Clock m_clock;
-    IniFile m_iniFile;
+    std::unique_ptr<IniFile> m_iniFile;
     const LinkEndpoints m_endpoints;
     bool m_loaded = false;
     bool m_linkPlaced = false;
@@ -159,7 +148,7 @@ private:
     // What the load would tell the user, until the window shows.
     QString m_loadNotice;
     ChanTable m_table;
-    std::array<ChanRow *, ChanCount> m_rows{};
+    ScheduleForm m_form;
     std::int16_t m_tijdNu = 0;
     std::uint8_t m_lichtNivo = 0;
     std::string m_message;
@@ -173,11 +162,8 @@ private:
     // The close waits for the controller's answer to the last changes.
     bool m_sendingAtEnd = false;
 
-    QLineEdit *TbxCurrentTime = nullptr;
-    QLineEdit *TbxLicht = nullptr;
     QTimer *TimerUpdate = nullptr;
     FrmTcpClient *m_link = nullptr;
-    QPushButton *ButtDagoverzicht = nullptr;
     // Ctrl+D and Ctrl+L, in each of the program's windows.
     QAction *m_overviewKey = nullptr;
     QAction *m_linkKey = nullptr;

@@ -2,6 +2,7 @@
 #include "app/accessibility.h"
 #include "link/frmtcpclient.h"
 #include "link/linksocket.h"
+#include "settings/inifile.h"
 #include "ui/chanrow.h"
 #include "ui/daylist.h"
 #include "ui/frmdagoverzicht.h"

@@ -6,6 +6,7 @@
 #include "app/program.h"
 #include "app/signalwatcher.h"
 #include "link/frmtcpclient.h"
+#include "settings/inifile.h"
 #include "ui/chanrow.h"
 #include "ui/frmorvik.h"
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "settings/inifile.h"
 #include "ui/frmorvik.h"
 
 #include "support/inifixture.h"
@@ -16,8 +17,7 @@ inline std::unique_ptr<FrmOrvik> ShownWindow(const QString &folder, const QByteA
 {
     if (!IniFixture::Write(folder, file))
         return nullptr;
-    auto window
-        = std::make_unique<FrmOrvik>([] { return ClockTime{12, 0, 0}; }, IniFile(folder), LoopbackEndpoints());
+    auto window = std::make_unique<FrmOrvik>([] { return ClockTime{12, 0, 0}; }, IniFile(folder), LoopbackEndpoints());
     if (!window->Load().isEmpty())
         return nullptr;
     window->show();

@@ -5,6 +5,7 @@
 #include "link/frmtcpclient.h"
 #include "schedule/rowline.h"
 #include "schedule/scriptlines.h"
+#include "settings/inifile.h"
 #include "ui/chanrow.h"
 #include "ui/daydelegate.h"
 #include "ui/daylist.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "settings/inifile.h"
 #include "ui/chanrow.h"
 #include "ui/frmorvik.h"
 

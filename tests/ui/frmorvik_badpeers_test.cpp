@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "link/frmtcpclient.h"
 #include "link/linksocket.h"
+#include "settings/inifile.h"
 #include "ui/frmorvik.h"
 
 #include "support/fakecontroller.h"

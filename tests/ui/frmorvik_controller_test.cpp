@@ -2,6 +2,7 @@
 #include "link/controllerstate.h"
 #include "link/frmtcpclient.h"
 #include "link/linksocket.h"
+#include "settings/inifile.h"
 #include "ui/chanrow.h"
 #include "ui/frmdagoverzicht.h"
 #include "ui/frmorvik.h"

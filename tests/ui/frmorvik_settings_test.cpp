@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "link/frmtcpclient.h"
+#include "settings/inifile.h"
 #include "ui/chanrow.h"
 #include "ui/frmorvik.h"
 #include "ui/spinner.h"

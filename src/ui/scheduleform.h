@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ui/schedulerows.h"
+
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+// The schedule window's controls where its design puts them, built as a
+// form made in Qt Designer is (SetupUi): the column heads, the sixteen
+// rows, the clock and light boxes, the refusal line and the overview's
+// button. The controls are the window's children.
+class ScheduleForm
+{
+public:
+    // Gives the window its font, title and design size, then builds the
+    // controls, the Tab chain's in its order; row i shows and sets channel
+    // i of table.
+    void SetupUi(QWidget *window, ChanTable &table);
+
+    ScheduleRows Rows;
+    QLineEdit *TbxCurrentTime = nullptr;
+    QLineEdit *TbxLicht = nullptr;
+    QPushButton *ButtDagoverzicht = nullptr;
+
+private:
+    void AddClockAndLight(QWidget *window);
+};
