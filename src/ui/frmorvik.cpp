@@ -50,36 +50,19 @@ FrmOrvik::FrmOrvik(Clock clock, IniFile file, const LinkEndpoints &endpoints, St
     ConnectRows();
     // The window it opens is made when first asked for.
     connect(m_form.ButtDagoverzicht, &QPushButton::clicked, this, &FrmOrvik::ShowOverview);
-    m_overviewKey = new QAction(this);
-    m_overviewKey->setShortcut(Qt::CTRL | Qt::Key_D);
-    connect(m_overviewKey, &QAction::triggered, this, &FrmOrvik::ShowOverview);
-    m_linkKey = new QAction(this);
-    m_linkKey->setShortcut(Qt::CTRL | Qt::Key_L);
-    connect(m_linkKey, &QAction::triggered, this, [this] {
+    connect(m_form.ActOverview, &QAction::triggered, this, &FrmOrvik::ShowOverview);
+    connect(m_form.ActLink, &QAction::triggered, this, [this] {
         if (m_link)
             m_link->BringToFront();
     });
+    connect(m_form.ActUndo, &QAction::triggered, this, &FrmOrvik::Undo);
+    connect(m_form.ActRedo, &QAction::triggered, this, &FrmOrvik::Redo);
 
     m_history = new ScheduleHistory(
         {[this] { return m_form.Rows.State(); }, [this](int i, const RowState &state) { Row(i).Restore(state); },
             [this](const RowChange &change) { return Row(change.Row).Changes(change.Before, change.After); },
             [this] { return Busy(); }},
         this);
-    auto *undo = new QAction(this);
-    undo->setShortcuts(QKeySequence::Undo);
-    connect(undo, &QAction::triggered, this, &FrmOrvik::Undo);
-    auto *redo = new QAction(this);
-    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
-    if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
-        redoKeys << QKeySequence(Qt::CTRL | Qt::Key_Y);
-    redo->setShortcuts(redoKeys);
-    connect(redo, &QAction::triggered, this, &FrmOrvik::Redo);
-    // Anywhere in this window: the text boxes take the keys only while they
-    // have typing of their own to undo.
-    for (QAction *action : {undo, redo, m_overviewKey, m_linkKey}) {
-        action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);
-    }
 }
 
 FrmOrvik::~FrmOrvik()
@@ -456,7 +439,7 @@ void FrmOrvik::ShowLinkWindow()
     // Its line as the loaded schedule makes it, before the first tick.
     MakeMessage();
     m_link->SetSchedule(m_message, m_clock());
-    m_link->addActions({m_overviewKey, m_linkKey});
+    m_link->addActions({m_form.ActOverview, m_form.ActLink});
     m_link->show();
 }
 

@@ -20,7 +20,6 @@ class DesignScroll;
 class FrmDagoverzicht;
 class FrmTcpClient;
 class IniFile;
-class QAction;
 class QTimer;
 class QUndoStack;
 class ScheduleHistory;
@@ -31,8 +30,9 @@ struct ScriptLine;
 // build on each other is told in docs/development.md.
 //
 // This window owns the channel table and shows it as sixteen ChanRows,
-// built by the constructor, which write mode and time changes straight into
-// the table. Load() reads the given "Timers.Ini", starts
+// built by its ScheduleForm, which write mode and time changes straight
+// into the table; every change the user makes is a step of its
+// ScheduleHistory. Load() reads the given "Timers.Ini", starts
 // TimerUpdate and shows the link window, its child; the close writes the
 // file back and unloads the link window. TimerUpdate drives the
 // once-a-second tick: it reads the injected clock, shows the time, sets
@@ -164,9 +164,6 @@ private:
 
     QTimer *TimerUpdate = nullptr;
     FrmTcpClient *m_link = nullptr;
-    // Ctrl+D and Ctrl+L, in each of the program's windows.
-    QAction *m_overviewKey = nullptr;
-    QAction *m_linkKey = nullptr;
     FrmDagoverzicht *m_overview = nullptr;
     DesignScroll *m_scroll = nullptr;
 };

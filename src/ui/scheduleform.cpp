@@ -9,6 +9,7 @@
 #include "widgets/twips.h"
 #include "widgets/windowfont.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,6 +52,25 @@ void ScheduleForm::SetupUi(QWidget *window, ChanTable &table)
     SetHelp(ButtDagoverzicht,
         QStringLiteral("Opens the day's overview, Ctrl+D: every switch's day as bars over the "
                        "hours, to read at a glance, drag, copy and paste."));
+    AddKeys(window);
+}
+
+void ScheduleForm::AddKeys(QWidget *window)
+{
+    const auto add = [window](const QList<QKeySequence> &keys) {
+        auto *action = new QAction(window);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        window->addAction(action);
+        return action;
+    };
+    ActUndo = add(QKeySequence::keyBindings(QKeySequence::Undo));
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
+        redoKeys << QKeySequence(Qt::CTRL | Qt::Key_Y);
+    ActRedo = add(redoKeys);
+    ActOverview = add({Qt::CTRL | Qt::Key_D});
+    ActLink = add({Qt::CTRL | Qt::Key_L});
 }
 
 void ScheduleForm::AddClockAndLight(QWidget *window)

@@ -3,6 +3,7 @@
 
 #include "ui/schedulerows.h"
 
+class QAction;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -10,7 +11,7 @@ class QWidget;
 // The schedule window's controls where its design puts them, built as a
 // form made in Qt Designer is (SetupUi): the column heads, the sixteen
 // rows, the clock and light boxes, the refusal line and the overview's
-// button. The controls are the window's children.
+// button; and the window's keys. The controls are the window's children.
 class ScheduleForm
 {
 public:
@@ -23,7 +24,15 @@ public:
     QLineEdit *TbxCurrentTime = nullptr;
     QLineEdit *TbxLicht = nullptr;
     QPushButton *ButtDagoverzicht = nullptr;
+    // Anywhere in the window: the text boxes take undo and redo only while
+    // they have typing of their own to undo. Ctrl+D and Ctrl+L, the
+    // overview's and the link window's, belong in each of the program's windows.
+    QAction *ActUndo = nullptr;
+    QAction *ActRedo = nullptr;
+    QAction *ActOverview = nullptr;
+    QAction *ActLink = nullptr;
 
 private:
     void AddClockAndLight(QWidget *window);
+    void AddKeys(QWidget *window);
 };
