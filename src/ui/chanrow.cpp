@@ -221,8 +221,18 @@ void ChanRow::Restore(const RowState &state)
         }
         ShowTime(spinner, TijdvandeDag(value));
     }
-    if (QRadioButton *button = ModeButton(m_chan.ChanMode))
+    if (QRadioButton *button = ModeButton(m_chan.ChanMode)) {
         button->setChecked(true);
+    } else {
+        // Unlike the load's, a paste's or an undo's mode without a button
+        // leaves none checked: one left checked would not take its mode
+        // back when clicked.
+        for (QRadioButton *button : ModeButtons()) {
+            button->setAutoExclusive(false);
+            button->setChecked(false);
+            button->setAutoExclusive(true);
+        }
+    }
     if (TbxName->text() != state.Name)
         TbxName->setText(state.Name);
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "link/frmtcpclient.h"
+#include "schedule/scriptlines.h"
 #include "settings/inifile.h"
 #include "ui/chanrow.h"
 #include "ui/frmorvik.h"
@@ -83,6 +84,7 @@ private slots:
     void modeButtons_data();
     void modeButtons();
     void clickingSelectedModeKeepsMode();
+    void pastedModeWithoutButtonChecksNone();
     void tickShowsClock_data();
     void tickShowsClock();
     void tickRepaintsOnlyWhatChanged_data();
@@ -472,6 +474,23 @@ void FrmOrvikTest::clickingSelectedModeKeepsMode()
     m_window->Table()[5].ChanMode = 7;
     QTest::mouseClick(m_window->Row(5).OptAan, Qt::LeftButton);
     QVERIFY(m_window->Row(5).OptAan->isChecked());
+    QCOMPARE(m_window->Table()[5].ChanMode, 7);
+}
+
+void FrmOrvikTest::pastedModeWithoutButtonChecksNone()
+{
+    ChanRow &row = m_window->Row(5);
+    QTest::mouseClick(row.OptTimer, Qt::LeftButton);
+    QVERIFY(!m_window->ApplySchedules({{5, *ReadRowLine("mode 7")}}));
+    for (const QRadioButton *button : {row.OptTimer, row.OptAan, row.OptUit, row.OptLicht})
+        QVERIFY(!button->isChecked());
+    QCOMPARE(m_window->Table()[5].ChanMode, 7);
+
+    QTest::mouseClick(row.OptTimer, Qt::LeftButton);
+    QVERIFY(row.OptTimer->isChecked());
+    QCOMPARE(m_window->Table()[5].ChanMode, ModeTimer);
+    m_window->Undo();
+    QVERIFY(!row.OptTimer->isChecked());
     QCOMPARE(m_window->Table()[5].ChanMode, 7);
 }
 
