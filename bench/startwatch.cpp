@@ -14,12 +14,16 @@
 #include <ctime>
 #include <dirent.h>
 #include <fstream>
+#include <poll.h>
 #include <set>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
+
+// Far more than either program takes, on a loaded machine too.
+constexpr double StartLimit = 60;
 
 double Now()
 {
@@ -98,18 +102,34 @@ int main(int argc, char *argv[])
         _exit(127);
     }
 
-    // Both windows, by their titles, mapped on the root window.
+    // Both windows, by their titles, mapped on the root window. Polled, not
+    // waited for: a program that ends or hangs before it shows them would
+    // leave the wait, and the benchmark, stopped for ever.
     std::set<std::string> waiting{"Timers", "TCP-Client"};
+    pollfd display{xcb_get_file_descriptor(x), POLLIN, 0};
     while (!waiting.empty()) {
-        xcb_generic_event_t *event = xcb_wait_for_event(x);
-        if (!event) {
+        if (xcb_connection_has_error(x)) {
             std::fprintf(stderr, "startwatch: lost the X display\n");
             kill(pid, SIGKILL);
             return 1;
         }
-        if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY)
-            waiting.erase(WindowName(x, reinterpret_cast<xcb_map_notify_event_t *>(event)->window));
-        std::free(event);
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid) {
+            std::fprintf(stderr, "startwatch: %s ended (status %d) before its windows showed\n", argv[2], status);
+            return 1;
+        }
+        if (Now() - start > StartLimit) {
+            std::fprintf(stderr, "startwatch: %s showed no windows in %d s\n", argv[2], int(StartLimit));
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+            return 1;
+        }
+        poll(&display, 1, 1000);
+        while (xcb_generic_event_t *event = xcb_poll_for_event(x)) {
+            if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY)
+                waiting.erase(WindowName(x, reinterpret_cast<xcb_map_notify_event_t *>(event)->window));
+            std::free(event);
+        }
     }
     const double mapped = Now();
 
