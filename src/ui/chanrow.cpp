@@ -226,7 +226,8 @@ void ChanRow::Restore(const RowState &state)
     } else {
         // Unlike the load's, a paste's or an undo's mode without a button
         // leaves none checked: one left checked would not take its mode
-        // back when clicked.
+        // back when clicked. Qt unchecks no auto-exclusive button but one
+        // that is, for the moment, not exclusive.
         for (QRadioButton *button : ModeButtons()) {
             button->setAutoExclusive(false);
             button->setChecked(false);
