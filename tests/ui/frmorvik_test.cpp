@@ -489,6 +489,10 @@ void FrmOrvikTest::pastedModeWithoutButtonChecksNone()
     QTest::mouseClick(row.OptTimer, Qt::LeftButton);
     QVERIFY(row.OptTimer->isChecked());
     QCOMPARE(m_window->Table()[5].ChanMode, ModeTimer);
+    // Still one choice of four.
+    QTest::mouseClick(row.OptUit, Qt::LeftButton);
+    QVERIFY(!row.OptTimer->isChecked());
+    m_window->Undo();
     m_window->Undo();
     QVERIFY(!row.OptTimer->isChecked());
     QCOMPARE(m_window->Table()[5].ChanMode, 7);
