@@ -430,10 +430,6 @@ Een verbinding en --send kiezen nu:
         <translation>%1 schemaregels passen niet vanaf rij %2 naar beneden; er is niets geplakt</translation>
     </message>
     <message>
-        <source>A change is still under way; nothing was pasted</source>
-        <translation>Er is nog een wijziging bezig; er is niets geplakt</translation>
-    </message>
-    <message>
         <source>The schedule was set from outside: what was typed and not entered (%1) gave way to it</source>
         <translation>Het schema is van buitenaf gezet: wat getypt maar niet ingevoerd was (%1), heeft daarvoor plaatsgemaakt</translation>
     </message>

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "schedule/pushrules.h"
 
-#include "schedule/timeformats.h"
-
 namespace {
 
 constexpr std::int16_t Chan::*TimeFields[] = {&Chan::Aan1, &Chan::Uit1, &Chan::Aan2, &Chan::Uit2};
@@ -19,7 +17,7 @@ std::int16_t TimeField(const Chan &chan, TimeSpinner spinner)
     return chan.*TimeFields[static_cast<int>(spinner)];
 }
 
-void ReactToTimeChange(TimeSpinnerRow &row, Chan &chan, TimeSpinner changed)
+void ReactToTimeChange(TimeSpinnerRow &row, TimeSpinner changed)
 {
     using enum TimeSpinner;
     // v is read once; every comparison reads the neighbour as it is at that
@@ -33,35 +31,22 @@ void ReactToTimeChange(TimeSpinnerRow &row, Chan &chan, TimeSpinner changed)
         // At the top of the range off-1 cannot follow, and need not.
         if (v >= value(Uit1) && value(Uit1) < LastMinute)
             row.SetValue(Uit1, v);
-        row.Yield();
         break;
     case Uit1:
         if (v >= value(Aan2))
             row.SetValue(Aan2, v);
-        row.Yield();
         if (value(Aan1) >= v)
             row.SetValue(Aan1, v);
-        row.Yield();
         break;
     case Aan2:
         if (v >= value(Uit2))
             row.SetValue(Uit2, v);
-        row.Yield();
         if (value(Uit1) >= v)
             row.SetValue(Uit1, v);
-        row.Yield();
         break;
     case Uit2:
         if (value(Aan2) >= v)
             row.SetValue(Aan2, v);
-        row.Yield();
         break;
     }
-
-    // A key or click handled during a yield may have moved this spinner on
-    // and stored its newer value already; storing v now would put the table
-    // and the box behind the spinner. Without that the spinner still holds v.
-    const std::int16_t stored = row.Value(changed);
-    TimeField(chan, changed) = stored;
-    row.ShowTime(changed, TijdvandeDag(stored));
 }

@@ -161,11 +161,11 @@ std::string RowLine(std::string_view label, std::string_view name, const Chan &c
         + HourMinute(chan.Uit2);
 }
 
-std::string RowLines(const std::array<std::pair<std::string, Chan>, ChanCount> &rows)
+std::string RowLines(std::span<const std::pair<std::string, Chan>> rows, int first)
 {
     std::string lines;
     for (std::size_t k = 0; k < rows.size(); ++k)
-        lines += RowLine(ChanName(int(k) + 1), rows[k].first, rows[k].second) + '\n';
+        lines += RowLine(ChanName(first + int(k)), rows[k].first, rows[k].second) + '\n';
     return lines;
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,8 +30,8 @@ struct RowSchedule
 // times are carried in every mode. Line breaks in the name become spaces.
 std::string RowLine(std::string_view label, std::string_view name, const Chan &chan);
 
-// The sixteen rows, a line each, by their names (UTF-8) and channels.
-std::string RowLines(const std::array<std::pair<std::string, Chan>, ChanCount> &rows);
+// Rows from first on, a line each, by their names (UTF-8) and channels.
+std::string RowLines(std::span<const std::pair<std::string, Chan>> rows, int first = 1);
 
 // fields with schedule put on it: its times, where it has them, and its
 // mode if withMode.

@@ -3,10 +3,11 @@
 
 #include "schedule/chantable.h"
 #include "schedule/modes.h"
+#include "schedule/schedule.h"
 #include "schedule/timeformats.h"
 #include "ui/columnhelp.h"
 #include "ui/descriptionbox.h"
-#include "ui/schedulestep.h"
+#include "ui/rowwords.h"
 #include "ui/spinner.h"
 #include "ui/timebox.h"
 #include "widgets/notice.h"
@@ -42,16 +43,6 @@ constexpr int LichtPage = 10;
 // How long a moved box stays marked, in milliseconds.
 constexpr int MarkTime = 1500;
 
-// What the row's controls are named by after its label.
-const char *const TimeWhat[] = {"first on-time", "first off-time", "second on-time", "second off-time"};
-
-// A mode's word, or its number where it has none.
-QString Word(std::int32_t mode)
-{
-    const auto word = ModeWord(mode);
-    return word ? QString::fromLatin1(*word) : QString::number(mode);
-}
-
 // A mode button's name tells its group and its place in it, which Qt 6.4
 // cannot tell a reader otherwise; made once for all 64 buttons.
 const QString &ButtonWhat(std::int32_t mode)
@@ -59,7 +50,7 @@ const QString &ButtonWhat(std::int32_t mode)
     static const auto what = [] {
         std::array<QString, ModeNames.size()> names;
         for (std::size_t k = 0; k < names.size(); ++k)
-            names[k] = QStringLiteral("mode %1, %2 of %3").arg(Word(ModeNames[k].mode)).arg(k + 1).arg(names.size());
+            names[k] = QStringLiteral("mode %1, %2 of %3").arg(ModeWords(ModeNames[k].mode)).arg(k + 1).arg(names.size());
         return names;
     }();
     return what[std::size_t(mode)];
@@ -67,11 +58,11 @@ const QString &ButtonWhat(std::int32_t mode)
 
 } // namespace
 
-ChanRow::ChanRow(int i, Chan &chan, QWidget *parent)
+ChanRow::ChanRow(int i, const Schedule &schedule, QWidget *parent)
     : QFrame(parent)
     , m_i(i)
-    , m_namePrefix(QString::fromStdString(ChanName(i)) + QLatin1Char(' '))
-    , m_chan(chan)
+    , m_namePrefix(RowPrefix(i))
+    , m_schedule(schedule)
 {
     setFrameStyle(QFrame::Box | QFrame::Sunken);
     // Rows overlap by 50 twips, a fraction of a pixel that rounds either
@@ -91,22 +82,19 @@ ChanRow::ChanRow(int i, Chan &chan, QWidget *parent)
     // read from the file must be saved whole.
     TbxName->setMaxLength(std::numeric_limits<int>::max());
     TbxName->setText(QStringLiteral("Omschrijving"));
-    connect(TbxName, &QLineEdit::textChanged, this, &ChanRow::ScheduleChanged);
+    connect(TbxName, &QLineEdit::textChanged, this, [this](const QString &text) {
+        // What Show puts there is the schedule's already.
+        if (text.toStdU16String() != m_schedule.Name(m_i))
+            emit DescriptionEdited(text);
+    });
     AddTime(3840, QStringLiteral("Aan-1"), TimeSpinner::Aan1, Column::Aan1, TbxAan1, ScrAan1);
     AddTime(4920, QStringLiteral("Uit-1"), TimeSpinner::Uit1, Column::Uit1, TbxUit1, ScrUit1);
     AddTime(6000, QStringLiteral("Aan-2"), TimeSpinner::Aan2, Column::Aan2, TbxAan2, ScrAan2);
     AddTime(7080, QStringLiteral("Uit-2"), TimeSpinner::Uit2, Column::Uit2, TbxUit2, ScrUit2);
 
     for (TimeSpinner spinner : TimeSpinners)
-        connect(TimeSpinnerOf(spinner), &Spinner::Changed, this, [this, spinner] {
-            if (m_reactions == 0) {
-                m_stepSpinner = spinner;
-                m_singleStep = TimeSpinnerOf(spinner)->SingleStep();
-            }
-            ++m_reactions;
-            ReactToTimeChange(*this, m_chan, spinner);
-            if (--m_reactions == 0)
-                emit Settled();
+        connect(TimeSpinnerOf(spinner), &Spinner::Changed, this, [this, spinner](int minute) {
+            emit TimeChosen(spinner, static_cast<std::int16_t>(minute), TimeSpinnerOf(spinner)->SingleStep());
         });
 
     OptTimer = AddModeButton(8160, 375, ModeTimer, Column::Timer);
@@ -144,34 +132,6 @@ void ChanRow::SetCaption()
     SetHelp(LblChan, Column::Channel);
 }
 
-void ChanRow::Load(const QString &name, const Chan &fields)
-{
-    m_chan = fields;
-    TbxName->setText(name);
-    // In this order a record whose times are in order loads without a push;
-    // one out of order comes out ordered by the push rules.
-    const auto set = [this](Spinner *spinner, int value) {
-        spinner->SetValue(value);
-        Yield();
-    };
-    set(ScrUit2, fields.Uit2);
-    set(ScrAan2, fields.Aan2);
-    set(ScrUit1, fields.Uit1);
-    set(ScrAan1, fields.Aan1);
-
-    // Any other mode selects no button: the row keeps its selection, the channel the mode read.
-    if (QRadioButton *button = ModeButton(fields.ChanMode))
-        button->setChecked(true);
-    SetModeStop();
-
-    set(ScrLichtUit, fields.LichtUit);
-    set(ScrLichtAan, fields.LichtAan);
-
-    // A spinner still unset moves up to 0, and a time spinner's reaction stores that.
-    for (Spinner *spinner : {ScrAan1, ScrUit1, ScrAan2, ScrUit2, ScrLichtAan, ScrLichtUit})
-        spinner->SetLowEnd(0);
-}
-
 std::array<QRadioButton *, 4> ChanRow::ModeButtons() const
 {
     return {OptTimer, OptAan, OptUit, OptLicht};
@@ -182,50 +142,45 @@ QRadioButton *ChanRow::ModeButton(std::int32_t mode) const
     return mode >= ModeTimer && mode <= ModeLicht ? ModeButtons()[std::size_t(mode)] : nullptr;
 }
 
-Chan ChanRow::Schedule() const
-{
-    Chan shown = m_chan;
-    shown.Aan1 = Value(TimeSpinner::Aan1);
-    shown.Uit1 = Value(TimeSpinner::Uit1);
-    shown.Aan2 = Value(TimeSpinner::Aan2);
-    shown.Uit2 = Value(TimeSpinner::Uit2);
-    return shown;
-}
-
 void ChanRow::SetDescriptionRoom(qsizetype room)
 {
     m_nameBox->SetRoom(room);
 }
 
-bool ChanRow::Reacting() const
+void ChanRow::Show(unsigned fields)
 {
-    return m_reactions > 0;
-}
-
-TimeSpinner ChanRow::StepSpinner() const
-{
-    return m_stepSpinner;
-}
-
-int ChanRow::StepKey() const
-{
-    return m_singleStep ? m_i * 4 + static_cast<int>(m_stepSpinner) : -1;
-}
-
-void ChanRow::Restore(const RowState &state)
-{
-    m_chan = state.Fields;
-    for (TimeSpinner spinner : TimeSpinners) {
-        const std::int16_t value = TimeField(m_chan, spinner);
-        {
-            const QSignalBlocker quiet(TimeSpinnerOf(spinner));
-            TimeSpinnerOf(spinner)->SetValue(value);
-        }
-        ShowTime(spinner, TijdvandeDag(value));
+    const Chan &chan = m_schedule[m_i];
+    if (fields & ScheduleField::Name) {
+        const QString name = QString::fromStdU16String(m_schedule.Name(m_i));
+        if (TbxName->text() != name)
+            TbxName->setText(name);
     }
-    if (QRadioButton *button = ModeButton(m_chan.ChanMode)) {
+    for (TimeSpinner spinner : TimeSpinners)
+        if (fields & ScheduleField::Time(spinner)) {
+            const std::int16_t value = TimeField(chan, spinner);
+            {
+                const QSignalBlocker quiet(TimeSpinnerOf(spinner));
+                TimeSpinnerOf(spinner)->SetValue(value);
+            }
+            TimeBoxOf(spinner)->SetTime(QString::fromStdString(TijdvandeDag(value)));
+        }
+    if (fields & ScheduleField::Mode)
+        ShowMode(fields & ScheduleField::FromFile);
+    if (fields & ScheduleField::FromFile) {
+        ScrLichtUit->SetValue(chan.LichtUit);
+        ScrLichtAan->SetValue(chan.LichtAan);
+        for (Spinner *spinner : {ScrAan1, ScrUit1, ScrAan2, ScrUit2, ScrLichtAan, ScrLichtUit}) {
+            const QSignalBlocker quiet(spinner);
+            spinner->SetLowEnd(0);
+        }
+    }
+}
+
+void ChanRow::ShowMode(bool fromFile)
+{
+    if (QRadioButton *button = ModeButton(m_schedule[m_i].ChanMode)) {
         button->setChecked(true);
-    } else {
+    } else if (!fromFile) {
         // Unlike the load's, a paste's or an undo's mode without a button
         // leaves none checked: one left checked would not take its mode
         // back when clicked. Qt unchecks no auto-exclusive button but one
@@ -237,28 +192,6 @@ void ChanRow::Restore(const RowState &state)
         }
     }
     SetModeStop();
-    if (TbxName->text() != state.Name)
-        TbxName->setText(state.Name);
-}
-
-void ChanRow::SetTime(TimeSpinner spinner, std::int16_t minute)
-{
-    TimeSpinnerOf(spinner)->SetValue(minute);
-}
-
-QString ChanRow::Changes(const RowState &before, const RowState &after) const
-{
-    QStringList changes;
-    for (TimeSpinner spinner : TimeSpinners)
-        if (const std::int16_t time = TimeField(after.Fields, spinner); time != TimeField(before.Fields, spinner))
-            // Said as the overview and the refusals say a time.
-            changes << QLatin1String(TimeWhat[static_cast<int>(spinner)]) + QLatin1Char(' ')
-                    + QString::fromStdString(HourMinute(time));
-    if (after.Fields.ChanMode != before.Fields.ChanMode)
-        changes << QStringLiteral("mode ") + Word(after.Fields.ChanMode);
-    if (after.Name != before.Name)
-        changes << QStringLiteral("description ") + after.Name;
-    return changes.isEmpty() ? QString() : AccessibleName(changes.join(QStringLiteral(", ")));
 }
 
 void ChanRow::MarkMoved(TimeSpinner spinner)
@@ -334,7 +267,7 @@ bool ChanRow::eventFilter(QObject *watched, QEvent *event)
     // its mode too: an arrow chooses what it lands on.
     const auto k = std::size_t((at + step + 4) % 4);
     QRadioButton *next = modes[k];
-    if (next->isChecked() && m_chan.ChanMode != ModeNames[k].mode)
+    if (next->isChecked())
         Choose(ModeNames[k].mode);
     next->setChecked(true);
     next->setFocus(Qt::OtherFocusReason);
@@ -343,15 +276,14 @@ bool ChanRow::eventFilter(QObject *watched, QEvent *event)
 
 void ChanRow::Choose(std::int32_t mode)
 {
-    m_chan.ChanMode = mode;
+    if (mode != m_schedule[m_i].ChanMode)
+        emit ModeChosen(mode);
     SetModeStop();
-    emit ScheduleChanged();
-    emit ModeChosen();
 }
 
 void ChanRow::SetModeStop()
 {
-    QRadioButton *chosen = ModeButton(m_chan.ChanMode);
+    QRadioButton *chosen = ModeButton(m_schedule[m_i].ChanMode);
     QRadioButton *stop = chosen ? chosen : OptTimer;
     for (QRadioButton *button : ModeButtons())
         button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
@@ -366,31 +298,7 @@ void ChanRow::SetModeStop()
                 "None of the four modes is chosen: the file gives this switch mode %1, which no "
                 "button shows. It is kept and saved as it is, and treated as light mode, until you "
                 "choose one.")
-                .arg(m_chan.ChanMode));
-}
-
-std::int16_t ChanRow::Value(TimeSpinner spinner) const
-{
-    return static_cast<std::int16_t>(TimeSpinnerOf(spinner)->Value());
-}
-
-void ChanRow::SetValue(TimeSpinner spinner, std::int16_t v)
-{
-    TimeSpinnerOf(spinner)->SetValue(v);
-}
-
-void ChanRow::Yield()
-{
-    // Before the window shows, as the rows load, nothing of the user's
-    // waits to be let through.
-    if (isVisible())
-        QCoreApplication::processEvents();
-}
-
-void ChanRow::ShowTime(TimeSpinner spinner, const std::string &text)
-{
-    TimeBoxOf(spinner)->SetTime(QString::fromStdString(text));
-    emit ScheduleChanged();
+                .arg(m_schedule[m_i].ChanMode));
 }
 
 Spinner *ChanRow::TimeSpinnerOf(TimeSpinner spinner) const
@@ -419,7 +327,7 @@ QLineEdit *ChanRow::AddTextBox(int left, int width, const QString &text, const Q
 
 void ChanRow::AddTime(int left, const QString &text, TimeSpinner time, Column column, TimeBox *&box, Spinner *&spinner)
 {
-    const QString what = QLatin1String(TimeWhat[static_cast<int>(time)]);
+    const QString what = TimeWords(time);
     box = new TimeBox(text, TwipsRect(left, TextTop, TimeBoxWidth, TextHeight), AccessibleName(what), this);
     SetHelp(box, column);
     spinner = AddSpinner(left + SpinnerOffset, LastMinute, TimePage, what + QStringLiteral(" spinner"), column);

@@ -16,65 +16,37 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
+class Schedule;
 class Spinner;
 class TimeBox;
-struct Chan;
-struct RowState;
 
 // One channel's row of the schedule window: its label, description, two
 // on/off windows as time boxes with spinners, four mode buttons, two light
 // thresholds and the "Nu Aan" box. The row's frame is the container that
 // makes its four mode buttons one group.
 //
-// The four time spinners react by the push rules, which keep the row's two
-// windows in order and store the times in the channel.
+// A view of row i of the schedule: Show puts what changed there on the
+// controls, and what the user does to them comes out as the signals, for
+// the window to make a step of; the row changes nothing itself. The light
+// spinners show the thresholds the file gave, and their steps change nothing.
 //
-// The controls are public, like a form's generated members: the window's
-// load, tick and save read and write them directly.
-class ChanRow : public QFrame, private TimeSpinnerRow
+// The controls are public, like a form's generated members.
+class ChanRow : public QFrame
 {
     Q_OBJECT
 
 public:
-    // chan is channel i of the window's table; the mode buttons write its mode.
-    ChanRow(int i, Chan &chan, QWidget *parent);
+    ChanRow(int i, const Schedule &schedule, QWidget *parent);
 
     // The channel label, "  I   1" to "IV   4".
     void SetCaption();
 
-    // Applies a settings record as the load does: the fields straight into
-    // the channel, then the description, the spinners from the last time to
-    // the first with a yield after each, the mode button, and last the
-    // spinners' low ends raised to 0.
-    void Load(const QString &name, const Chan &fields);
-
-    // The channel as the row shows it: the channel's fields with the times
-    // of the spinners, which lead the channel while a reaction runs.
-    Chan Schedule() const;
+    // Shows the schedule's fields of the row (ScheduleField). A load's mode
+    // without a button leaves the buttons as they are, any other unchecks them.
+    void Show(unsigned fields);
 
     // The most characters the description may hold now.
     void SetDescriptionRoom(qsizetype room);
-
-    // True while a time spinner's reaction runs; its yields may let other
-    // events in meanwhile.
-    bool Reacting() const;
-
-    // The time spinner whose change started the last reaction, and the
-    // key under which steps of it merge: -1 but for a single step.
-    TimeSpinner StepSpinner() const;
-    int StepKey() const;
-
-    // Puts the row in state as it was, without the push rules: a restored
-    // row was in order before.
-    void Restore(const RowState &state);
-
-    // Sets a time spinner from code, which reacts as to the user's change.
-    void SetTime(TimeSpinner spinner, std::int16_t minute);
-
-    // What changed from before to after, in the words of the row's
-    // controls' names: "I 1 first off-time 18 : 30, second on-time 18 : 30".
-    // Empty when nothing did.
-    QString Changes(const RowState &before, const RowState &after) const;
 
     // Marks a time box that a change moved for a moment, so that the user
     // sees what else moved.
@@ -101,12 +73,13 @@ public:
     QCheckBox *CbxChanOn = nullptr;
 
 signals:
-    // The outermost reaction, pushes and all, has ended.
-    void Settled();
-    // A mode button was checked.
-    void ModeChosen();
-    // What Schedule() or the description gives has changed.
-    void ScheduleChanged();
+    // A time spinner was moved, by the user or from code, to minute; by a
+    // single step of the user's if singleStep.
+    void TimeChosen(TimeSpinner spinner, std::int16_t minute, bool singleStep);
+    // A mode button was checked for a mode the row does not have.
+    void ModeChosen(std::int32_t mode);
+    // The description box's text became text.
+    void DescriptionEdited(const QString &text);
     // Schedules as text were pasted into a time box, for this row and those below.
     void SchedulesPasted(const std::vector<RowSchedule> &rows);
 
@@ -117,17 +90,14 @@ private:
     // The mode buttons in the modes' order; the one of mode, none for a mode without one.
     std::array<QRadioButton *, 4> ModeButtons() const;
     QRadioButton *ModeButton(std::int32_t mode) const;
+    void ShowMode(bool fromFile);
     // Makes the chosen mode's button the one where Tab lands in the group,
     // or the first where none shows the channel's mode. Qt keeps the stop
     // at the button last focused: after an undo or a load, Tab would land
     // on a mode not chosen, and a reader would hear that one.
     void SetModeStop();
-    // A mode button's reaction: the channel takes mode.
+    // A mode button's reaction: the channel is to take mode.
     void Choose(std::int32_t mode);
-    std::int16_t Value(TimeSpinner spinner) const override;
-    void SetValue(TimeSpinner spinner, std::int16_t v) override;
-    void Yield() override;
-    void ShowTime(TimeSpinner spinner, const std::string &text) override;
 
     Spinner *TimeSpinnerOf(TimeSpinner spinner) const;
     TimeBox *TimeBoxOf(TimeSpinner spinner) const;
@@ -144,11 +114,8 @@ private:
     const int m_i;
     // What every name of the row's controls starts with: "III 2 ".
     const QString m_namePrefix;
-    Chan &m_chan;
+    const Schedule &m_schedule;
     DescriptionBox *m_nameBox = nullptr;
-    int m_reactions = 0;
-    TimeSpinner m_stepSpinner = TimeSpinner::Aan1;
-    bool m_singleStep = false;
     // No button shows the channel's mode; the first one, where Tab lands, says so.
     bool m_noModeChosen = false;
 };

@@ -43,7 +43,7 @@ void DayDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, c
 {
     const DayModel &model = ModelOf(index);
     const int i = DayModel::RowOf(index);
-    const Chan &chan = model.Schedule(i);
+    const Chan &chan = model.Channel(i);
     const QRect &rect = option.rect;
     const QPalette &colours = option.palette;
     const QFontMetrics &metrics = option.fontMetrics;
@@ -139,7 +139,7 @@ bool DayDelegate::editorEvent(
         return false;
     const auto *mouse = static_cast<QMouseEvent *>(event);
     const qreal x = mouse->position().x();
-    const Chan &chan = ModelOf(index).Schedule(DayModel::RowOf(index));
+    const Chan &chan = ModelOf(index).Channel(DayModel::RowOf(index));
     switch (type) {
     case QEvent::MouseButtonPress:
         if (mouse->button() != Qt::LeftButton)

@@ -2,23 +2,16 @@
 #include "ui/daymodel.h"
 
 #include "schedule/dayplan.h"
+#include "schedule/schedule.h"
 
-DayModel::DayModel(QObject *parent)
+DayModel::DayModel(Schedule &schedule, QObject *parent)
     : QAbstractListModel(parent)
+    , m_schedule(schedule)
 {
-    for (int i = 1; i <= ChanCount; ++i)
-        m_rows[std::size_t(i - 1)].label = QString::fromStdString(ChanName(i));
-}
-
-void DayModel::SetRow(int i, const QString &name, const Chan &chan)
-{
-    Row &row = m_rows[std::size_t(i - 1)];
-    if (name == row.name && chan == row.chan)
-        return;
-    row.name = name;
-    row.chan = chan;
-    const QModelIndex changed = index(i - 1);
-    emit dataChanged(changed, changed);
+    schedule.Watch([this](int i, unsigned) {
+        const QModelIndex changed = index(i - 1);
+        emit dataChanged(changed, changed);
+    });
 }
 
 void DayModel::SetMinute(std::int16_t now)
@@ -34,19 +27,19 @@ std::int16_t DayModel::Minute() const
     return m_now;
 }
 
-const QString &DayModel::Label(int i) const
+QString DayModel::Label(int i) const
 {
-    return At(i).label;
+    return QString::fromStdString(ChanName(i));
 }
 
-const QString &DayModel::Name(int i) const
+QString DayModel::Name(int i) const
 {
-    return At(i).name;
+    return QString::fromStdU16String(m_schedule.Name(i));
 }
 
-const Chan &DayModel::Schedule(int i) const
+const Chan &DayModel::Channel(int i) const
 {
-    return At(i).chan;
+    return m_schedule[i];
 }
 
 int DayModel::RowOf(const QModelIndex &index)
@@ -64,12 +57,7 @@ QVariant DayModel::data(const QModelIndex &index, int role) const
     if (!checkIndex(index, CheckIndexOption::IndexIsValid)
         || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole))
         return {};
-    const Row &row = m_rows[std::size_t(index.row())];
-    return QString::fromStdString(DayRowText(row.label.toStdString(), row.name.toStdString(), row.chan, m_now));
-}
-
-const DayModel::Row &DayModel::At(int i) const
-{
-    Q_ASSERT(i >= 1 && i <= ChanCount);
-    return m_rows[std::size_t(i - 1)];
+    const int i = RowOf(index);
+    return QString::fromStdString(
+        DayRowText(ChanName(i), Name(i).toStdString(), m_schedule[i], m_now));
 }

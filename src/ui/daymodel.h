@@ -2,15 +2,15 @@
 #pragma once
 
 #include "schedule/chan.h"
-#include "schedule/chantable.h"
 
 #include <QAbstractListModel>
 
-#include <array>
 #include <cstdint>
 
-// The sixteen rows as the day's overview lists them: each row's label,
-// description and schedule, and the minute they are told at. Row i of the
+class Schedule;
+
+// The schedule as the day's overview lists it: each row's label,
+// description and channel, and the minute they are told at. Row i of the
 // schedule is the model's row i - 1. Its text is the row's day in words,
 // what a screen reader reads of it.
 class DayModel : public QAbstractListModel
@@ -18,17 +18,15 @@ class DayModel : public QAbstractListModel
     Q_OBJECT
 
 public:
-    explicit DayModel(QObject *parent);
+    DayModel(Schedule &schedule, QObject *parent);
 
-    // Row i, as the schedule window shows it.
-    void SetRow(int i, const QString &name, const Chan &chan);
     // Every row changes its text with the minute; nothing for the same one.
     void SetMinute(std::int16_t now);
 
     std::int16_t Minute() const;
-    const QString &Label(int i) const;
-    const QString &Name(int i) const;
-    const Chan &Schedule(int i) const;
+    QString Label(int i) const;
+    QString Name(int i) const;
+    const Chan &Channel(int i) const;
     // The row of an index, 1 to 16.
     static int RowOf(const QModelIndex &index);
 
@@ -36,14 +34,6 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
 
 private:
-    struct Row
-    {
-        QString label;
-        QString name;
-        Chan chan;
-    };
-    const Row &At(int i) const;
-
-    std::array<Row, ChanCount> m_rows;
+    const Schedule &m_schedule;
     std::int16_t m_now = 0;
 };

@@ -7,6 +7,7 @@
 #include "ui/daylist.h"
 #include "ui/daymodel.h"
 #include "ui/placement.h"
+#include "ui/schedulerows.h"
 #include "widgets/help.h"
 #include "widgets/notice.h"
 #include "widgets/refusalline.h"
@@ -29,8 +30,9 @@ constexpr int Margin = 8;
 
 } // namespace
 
-FrmDagoverzicht::FrmDagoverzicht(QWidget *parent)
+FrmDagoverzicht::FrmDagoverzicht(Schedule &schedule, QWidget *parent)
     : QWidget(parent, Qt::Window)
+    , m_schedule(schedule)
 {
     // Its font is the desktop's: a window does not take its parent's.
     setWindowTitle(QStringLiteral("Dagoverzicht"));
@@ -43,7 +45,7 @@ FrmDagoverzicht::FrmDagoverzicht(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     // Above the rows, room for the hours.
     layout->setContentsMargins(Margin, Margin + fontMetrics().height(), Margin, Margin);
-    m_model = new DayModel(this);
+    m_model = new DayModel(schedule, this);
     m_list = new DayList(this);
     m_list->setModel(m_model);
     m_list->setAccessibleName(QStringLiteral("Switches"));
@@ -83,11 +85,6 @@ FrmDagoverzicht::FrmDagoverzicht(QWidget *parent)
     m_list->Select(1, 1);
 }
 
-void FrmDagoverzicht::ShowRow(int i, const QString &name, const Chan &chan)
-{
-    m_model->SetRow(i, name, chan);
-}
-
 void FrmDagoverzicht::SetMinute(std::int16_t now)
 {
     m_model->SetMinute(now);
@@ -99,23 +96,10 @@ void FrmDagoverzicht::ShowControllerLine(const QString &line)
         LblController->setText(line);
 }
 
-DayList &FrmDagoverzicht::List() const
-{
-    return *m_list;
-}
-
-const DayModel &FrmDagoverzicht::Model() const
-{
-    return *m_model;
-}
-
 void FrmDagoverzicht::Copy()
 {
-    QStringList lines;
-    for (int i = m_list->SelectionFirst(); i <= m_list->SelectionLast(); ++i)
-        lines << QString::fromStdString(
-            RowLine(m_model->Label(i).toStdString(), m_model->Name(i).toStdString(), m_model->Schedule(i)));
-    QApplication::clipboard()->setText(lines.join(u'\n'));
+    QApplication::clipboard()->setText(
+        ScheduleLines(m_schedule, m_list->SelectionFirst(), m_list->SelectionLast()).chopped(1));
     Notice::Announce(QCoreApplication::translate("FrmDagoverzicht", "%1 copied").arg(SelectedRows()));
 }
 

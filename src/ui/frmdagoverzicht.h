@@ -14,11 +14,13 @@
 class DayList;
 class DayModel;
 class QLabel;
+class Schedule;
 
 // The day's overview, "Dagoverzicht": each row's day as a bar over the 24
 // hours, the current minute as a line, and what the controller was last
-// given. The schedule window makes it when it is first asked for and feeds
-// it every change; it changes nothing itself, but asks, by its signals.
+// given. The schedule window makes it when it is first asked for; it shows
+// the schedule as it changes, and changes nothing itself, but asks, by its
+// signals.
 //
 // The rows are a list: the arrows move among them, with Shift selecting
 // those passed; Enter or a double click asks for the row in the schedule
@@ -33,16 +35,11 @@ class FrmDagoverzicht : public QWidget
     Q_OBJECT
 
 public:
-    explicit FrmDagoverzicht(QWidget *parent);
+    FrmDagoverzicht(Schedule &schedule, QWidget *parent);
 
-    // Row i, as the schedule window shows it.
-    void ShowRow(int i, const QString &name, const Chan &chan);
     // Moves the current-minute line and the next changes; nothing for the same minute.
     void SetMinute(std::int16_t now);
     void ShowControllerLine(const QString &line);
-
-    DayList &List() const;
-    const DayModel &Model() const;
 
     void Copy();
     void Paste();
@@ -67,9 +64,12 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    friend struct OverviewProbe;
+
     // The selected rows' labels: "I 2", or "I 2 to I 4".
     QString SelectedRows() const;
 
+    const Schedule &m_schedule;
     DayModel *m_model = nullptr;
     DayList *m_list = nullptr;
     // The rows selected, first and last.

@@ -40,7 +40,7 @@ FrmOrvik::FrmOrvik(Clock clock, IniFile file, const ControllerSettings &controll
     , m_controller(controller)
     , m_stateFile(std::move(state))
 {
-    m_form.SetupUi(this, m_table);
+    m_form.SetupUi(this, m_schedule);
     setAttribute(Qt::WA_AlwaysShowToolTips);
     m_scroll = new DesignScroll(this, size());
 
@@ -59,11 +59,7 @@ FrmOrvik::FrmOrvik(Clock clock, IniFile file, const ControllerSettings &controll
     connect(m_form.ActUndo, &QAction::triggered, this, &FrmOrvik::Undo);
     connect(m_form.ActRedo, &QAction::triggered, this, &FrmOrvik::Redo);
 
-    m_history = new ScheduleHistory(
-        {[this] { return m_form.Rows.State(); }, [this](int i, const RowState &state) { Row(i).Restore(state); },
-            [this](const RowChange &change) { return Row(change.Row).Changes(change.Before, change.After); },
-            [this] { return Busy(); }},
-        this);
+    m_history = new ScheduleHistory(m_schedule, this);
 }
 
 FrmOrvik::~FrmOrvik()
@@ -86,18 +82,12 @@ QString FrmOrvik::Load()
     ShowLinkWindow();
     m_loaded = true;
     Row(1).TbxName->setFocus();
-    CloseIfItWaited();
     return {};
 }
 
 const QString &FrmOrvik::SaveError() const
 {
     return m_saveError;
-}
-
-ChanTable &FrmOrvik::Table()
-{
-    return m_table;
 }
 
 ChanRow &FrmOrvik::Row(int i)
@@ -110,11 +100,6 @@ std::int16_t FrmOrvik::TijdNu() const
     return m_tijdNu;
 }
 
-std::uint8_t FrmOrvik::LichtNivo() const
-{
-    return m_lichtNivo;
-}
-
 const std::string &FrmOrvik::Message() const
 {
     return m_message;
@@ -123,11 +108,6 @@ const std::string &FrmOrvik::Message() const
 FrmTcpClient *FrmOrvik::LinkWindow() const
 {
     return m_link;
-}
-
-FrmDagoverzicht *FrmOrvik::Overview() const
-{
-    return m_overview;
 }
 
 void FrmOrvik::ShowOverview()
@@ -145,22 +125,15 @@ void FrmOrvik::ShowOverview()
 
 void FrmOrvik::MakeOverview()
 {
-    m_overview = new FrmDagoverzicht(this);
-    for (int i = 1; i <= ChanCount; ++i) {
-        const auto show = [this, i] { m_overview->ShowRow(i, Row(i).TbxName->text(), Row(i).Schedule()); };
-        show();
-        connect(&Row(i), &ChanRow::ScheduleChanged, m_overview, show);
-    }
+    m_overview = new FrmDagoverzicht(m_schedule, this);
     m_overview->SetMinute(m_tijdNu);
     m_overview->ShowControllerLine(m_link->ControllerLine());
     connect(m_link, &FrmTcpClient::ControllerLineChanged, m_overview, &FrmDagoverzicht::ShowControllerLine);
     // Undo, redo, Ctrl+D and Ctrl+L work there as here.
     m_overview->addActions(actions());
-    // The drag sets the time through the row's spinner; the whole drag is one step.
-    connect(m_overview, &FrmDagoverzicht::EndDragged, this, [this](int i, TimeSpinner spinner, std::int16_t minute) {
-        m_dragging = true;
-        Row(i).SetTime(spinner, minute);
-    });
+    // The whole drag is one step.
+    connect(m_overview, &FrmDagoverzicht::EndDragged, this,
+        [this](int i, TimeSpinner spinner, std::int16_t minute) { m_history->Drag(i, spinner, minute); });
     connect(m_overview, &FrmDagoverzicht::DragFinished, this, &FrmOrvik::EndDrag);
     connect(m_overview, &FrmDagoverzicht::RowActivated, this, &FrmOrvik::FocusRow);
     connect(m_overview, &FrmDagoverzicht::SchedulesPasted, this,
@@ -169,8 +142,7 @@ void FrmOrvik::MakeOverview()
 
 void FrmOrvik::EndDrag()
 {
-    if (std::exchange(m_dragging, false))
-        RecordStep(-1);
+    Told(m_history->EndRun());
 }
 
 void FrmOrvik::PasteSchedules(QWidget *from, int first, const std::vector<RowSchedule> &rows, bool withMode)
@@ -191,8 +163,6 @@ void FrmOrvik::PasteSchedules(QWidget *from, int first, const std::vector<RowSch
 
 std::optional<QString> FrmOrvik::ApplySchedules(const std::vector<ScriptLine> &lines, bool withMode)
 {
-    if (Busy())
-        return QCoreApplication::translate("FrmOrvik", "A change is still under way; nothing was pasted");
     // A row's schedule put back shows its four times again, over whatever
     // was typed there and not entered, as a script's apply may do at any
     // moment: the user is told of it rather than find the typing gone.
@@ -202,10 +172,10 @@ std::optional<QString> FrmOrvik::ApplySchedules(const std::vector<ScriptLine> &l
             {Row(line.Row).TbxAan1, Row(line.Row).TbxUit1, Row(line.Row).TbxAan2, Row(line.Row).TbxUit2})
             if (box->Edited())
                 dropped << QStringLiteral("\"%1\" in %2").arg(box->text().trimmed(), box->accessibleName());
-    m_restoring = true;
-    m_form.Rows.Apply(lines, withMode);
-    m_restoring = false;
-    RecordStep(-1);
+    Told(m_history->Apply(lines, withMode));
+    // Its rows show it whole, over any typing, changed or not.
+    for (const ScriptLine &line : lines)
+        Row(line.Row).Show(ScheduleField::All);
     if (!dropped.isEmpty())
         RefusalLine::Tell(this,
             QCoreApplication::translate(
@@ -216,7 +186,7 @@ std::optional<QString> FrmOrvik::ApplySchedules(const std::vector<ScriptLine> &l
 
 QString FrmOrvik::ScheduleLines() const
 {
-    return m_form.Rows.Lines();
+    return ::ScheduleLines(m_schedule);
 }
 
 void FrmOrvik::FocusRow(int i)
@@ -234,13 +204,7 @@ void FrmOrvik::FocusRow(int i)
 
 void FrmOrvik::MakeMessage()
 {
-    ::MakeMessage(m_table, m_message);
-}
-
-void FrmOrvik::UpDateLicht(std::uint8_t NewLichtValue)
-{
-    m_lichtNivo = NewLichtValue;
-    m_form.TbxLicht->setText(QString::number(NewLichtValue));
+    ::MakeMessage(m_schedule.Table(), m_message);
 }
 
 void FrmOrvik::Tick()
@@ -252,7 +216,7 @@ void FrmOrvik::Tick()
     m_tijdNu = MinuteOfDay(now);
 
     for (int i = 1; i <= ChanCount; ++i) {
-        switch (ChanOnShowAt(m_table, i, m_tijdNu)) {
+        switch (ChanOnShowAt(m_schedule.Table(), i, m_tijdNu)) {
         case ChanOnShow::Checked:
             Row(i).CbxChanOn->setChecked(true);
             break;
@@ -266,8 +230,9 @@ void FrmOrvik::Tick()
 
     MakeMessage();
     SendMessageIfConnected();
+    // No change of the schedule is ever under way at a tick.
     if (m_link)
-        m_link->Offer(m_message, Busy(), now);
+        m_link->Offer(m_message, false, now);
     if (m_overview)
         m_overview->SetMinute(m_tijdNu);
 }
@@ -325,11 +290,6 @@ void FrmOrvik::closeEvent(QCloseEvent *event)
 {
     // A close while the last changes go to the controller ends at once.
     if (!std::exchange(m_sendingAtEnd, false)) {
-        if (Busy()) {
-            m_closeWaits = true;
-            event->ignore();
-            return;
-        }
         // A time typed into a box and not applied yet is saved applied, as
         // leaving the box would; a text that is no time is dropped.
         if (auto *box = qobject_cast<TimeBox *>(focusWidget()))
@@ -345,9 +305,8 @@ void FrmOrvik::closeEvent(QCloseEvent *event)
             event->ignore();
             return;
         }
-        // Shutdown. The close is never refused, only put off while a reaction
-        // runs, or while the last changes go out, or while the user is asked
-        // whether they should. Unless loaded, the file is left as it was.
+        // Shutdown. The close is never refused, only put off while the last
+        // changes go out, or while the user is asked whether they should. Unless loaded, the file is left as it was.
         WriteIniFile();
         // Hidden meanwhile, this window's close no longer ends the program
         // as the last window's close does: it quits it.
@@ -408,16 +367,16 @@ void FrmOrvik::ConnectRows()
 {
     for (int i = 1; i <= ChanCount; ++i) {
         ChanRow *row = &Row(i);
-        connect(row, &ChanRow::Settled, this, [this, row] {
-            RecordStep(row->StepKey(), row);
-            m_history->RunWaiting();
-            CloseIfItWaited();
+        connect(row, &ChanRow::TimeChosen, this, [this, i, row](TimeSpinner spinner, std::int16_t minute, bool single) {
+            Told(m_history->SetTime(i, spinner, minute, single), row, spinner);
         });
-        connect(row, &ChanRow::ModeChosen, this, [this] { RecordStep(-1); });
+        connect(row, &ChanRow::ModeChosen, this, [this, i](std::int32_t mode) { Told(m_history->SetMode(i, mode)); });
+        connect(row, &ChanRow::DescriptionEdited, this,
+            [this, i](const QString &text) { m_history->SetName(i, text.toStdU16String()); });
         connect(row, &ChanRow::SchedulesPasted, this,
             [this, i](const std::vector<RowSchedule> &rows) { PasteSchedules(this, i, rows, false); });
         connect(row->TbxName, &QLineEdit::editingFinished, this, [this, row] {
-            RecordStep(-1);
+            Told(m_history->EndRun());
             // The box's own undo would now take back what is a step of the
             // schedule's: its history ends here.
             const int caret = row->TbxName->cursorPosition();
@@ -438,43 +397,28 @@ QString FrmOrvik::ReadIniFile()
     if (!notice.isEmpty())
         std::fprintf(stderr, "timers: %s\n", qPrintable(notice));
     m_loadNotice = notice;
-    m_loading = true;
-    m_form.Rows.Load(records);
-    m_loading = false;
-    m_history->Settle();
-    m_form.Rows.BoundDescriptions();
-    for (const ChanRow *row : m_form.Rows)
-        connect(row->TbxName, &QLineEdit::textChanged, this, [this] { m_form.Rows.BoundDescriptions(); });
+    LoadRecords(m_schedule, records);
     return {};
 }
 
-void FrmOrvik::RecordStep(int mergeKey, const ChanRow *stepped)
+void FrmOrvik::Told(const std::vector<RowChange> &changes, const ChanRow *stepped, TimeSpinner spinner)
 {
-    // Not the start-up; a reaction that still runs is recorded at its end.
-    if (!m_loaded || m_restoring || m_dragging || Busy())
-        return;
-    const std::vector<RowChange> changes = m_history->Record(mergeKey);
     if (changes.empty())
         return;
     RefusalLine::Withdraw(this);
     bool timed = false;
     for (const RowChange &change : changes)
         // What a change moved beside the time that was changed is marked.
-        for (TimeSpinner spinner : TimeSpinners)
-            if (TimeField(change.Before.Fields, spinner) != TimeField(change.After.Fields, spinner)) {
+        for (TimeSpinner moved : TimeSpinners)
+            if (TimeField(change.Before.Fields, moved) != TimeField(change.After.Fields, moved)) {
                 timed = true;
-                if (!(stepped == &Row(change.Row) && spinner == stepped->StepSpinner()))
-                    Row(change.Row).MarkMoved(spinner);
+                if (!(stepped == &Row(change.Row) && moved == spinner))
+                    Row(change.Row).MarkMoved(moved);
             }
     // A time typed, stepped, dragged or pasted is spoken with all it moved,
     // which a reader would not tell; a mode or a description it tells itself.
     if (timed)
-        Notice::Announce(m_history->Spoken(changes));
-}
-
-QUndoStack *FrmOrvik::History() const
-{
-    return m_history->Stack();
+        Notice::Announce(ChangeWords(changes));
 }
 
 void FrmOrvik::Undo()
@@ -494,7 +438,9 @@ void FrmOrvik::WriteIniFile()
     if (!m_loaded)
         return;
     QString notice;
-    m_saveError = m_iniFile->Save(m_form.Rows.Records(), &notice).value_or(QString());
+    m_saveError = m_iniFile->Save(RecordsOf(m_schedule), &notice).value_or(QString());
+    if (m_saveError.isEmpty())
+        m_history->Stack()->setClean();
     if (!notice.isEmpty())
         std::fprintf(stderr, "timers: %s\n", qPrintable(notice));
 }
@@ -513,20 +459,6 @@ void FrmOrvik::UnloadLinkWindow()
 {
     if (m_link)
         m_link->Unload();
-}
-
-bool FrmOrvik::Busy() const
-{
-    return m_loading || m_form.Rows.Reacting();
-}
-
-void FrmOrvik::CloseIfItWaited()
-{
-    if (Busy())
-        return;
-    // Queued: the code that set the spinner, a key or a click, finishes first.
-    if (std::exchange(m_closeWaits, false))
-        QTimer::singleShot(0, this, [this] { close(); });
 }
 
 void FrmOrvik::SendMessageIfConnected()

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "link/controllersettings.h"
-#include "schedule/chantable.h"
 #include "schedule/clock.h"
+#include "schedule/schedule.h"
 #include "settings/statefile.h"
 #include "ui/scheduleform.h"
 
@@ -22,35 +22,34 @@ class FrmTcpClient;
 class IniFile;
 class QMessageBox;
 class QTimer;
-class QUndoStack;
 class ScheduleHistory;
+struct RowChange;
 struct RowSchedule;
 struct ScriptLine;
 
 // The schedule window, the program's main window; how the program's folders
-// build on each other is told in docs/development.md.
+// build on each other, and a key press's way, are told in docs/development.md.
 //
-// This window owns the channel table and shows it as sixteen ChanRows,
-// built by its ScheduleForm, which write mode and time changes straight
-// into the table; every change the user makes is a step of its
-// ScheduleHistory. Load() reads the given "Timers.Ini", starts
-// TimerUpdate and shows the link window, its child; the close writes the
-// file back and unloads the link window. TimerUpdate drives the
-// once-a-second tick: it reads the injected clock, shows the time, sets
-// every "Nu Aan" box from the table, rebuilds Message and, while the link
-// window is connected, sends it through that window.
+// This window owns the Schedule, the one document, and shows it as sixteen
+// ChanRows built by its ScheduleForm. What the user does to a row, or in
+// the overview, is a step of its ScheduleHistory, a command that changes
+// the schedule; every view follows the schedule's changes. Load() reads
+// the given "Timers.Ini", starts TimerUpdate and shows the link window,
+// its child; the close writes the file back and unloads the link window.
+// TimerUpdate drives the once-a-second tick: it reads the injected clock,
+// shows the time, sets every "Nu Aan" box from the schedule, rebuilds
+// Message and, while the link window is connected, sends it through that
+// window.
 //
-// The day's overview, FrmDagoverzicht, is made when it is first asked for;
-// from then on every row's change is shown there at once, and its drags and
-// pastes come back here, to go through the rows as typed times do.
+// A change of the schedule, pushes and all, and the load run to their end
+// before any other event: a tick never sees a row half pushed.
+//
+// The day's overview, FrmDagoverzicht, is made when it is first asked for.
 //
 // A failed load returns its report and leaves the window unloaded: no tick,
 // no link window, and its close saves nothing. A failed save leaves
 // SaveError set. Reporting them and ending the program is the caller's.
-//
-// The load and the spinners' reactions let other events run between their
-// steps. A close asked for meanwhile waits until they have ended; every way
-// the program ends is listed in app/endings.h.
+// Every way the program ends is listed in app/endings.h.
 class FrmOrvik : public QWidget
 {
     Q_OBJECT
@@ -69,39 +68,30 @@ public:
     // The report of the last failed save; empty when there was none.
     const QString &SaveError() const;
 
-    ChanTable &Table();
     ChanRow &Row(int i);
     std::int16_t TijdNu() const;
-    std::uint8_t LichtNivo() const;
     const std::string &Message() const;
     // Null until loaded.
     FrmTcpClient *LinkWindow() const;
-    // Null until first shown.
-    FrmDagoverzicht *Overview() const;
     // Shows the day's overview, made the first time, beside the other
     // windows; Ctrl+D and the button "Dagoverzicht" ask for it.
     void ShowOverview();
 
     // Puts each line's schedule on its row, as one step: the times, and the
-    // mode if withMode; the refusal while a reaction runs. A time typed in
-    // those rows and not entered gives way, and the window says so.
+    // mode if withMode; nothing is refused. A time typed in those rows and
+    // not entered gives way, and the window says so.
     std::optional<QString> ApplySchedules(const std::vector<ScriptLine> &lines, bool withMode = true);
     // The sixteen rows as the overview copies them, a line each.
     QString ScheduleLines() const;
 
     void MakeMessage();
-    void UpDateLicht(std::uint8_t NewLichtValue);
 
     // Every change the user made to the schedule, one step a thing done:
     // Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo.
-    QUndoStack *History() const;
     void Undo();
     void Redo();
 
-    // Saves the file, as the close does; nothing unless loaded. It writes
-    // what the window shows: the times are the spinners', which lead the
-    // table while a reaction is under way, so a save that cannot wait for
-    // its end still holds what the user saw.
+    // Saves the file, as the close does; nothing unless loaded.
     void WriteIniFile();
 
     // One run of TimerUpdate.
@@ -125,12 +115,15 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    // The rows' changes make the history's steps.
+    friend struct WindowProbe;
+
+    // What the user does to the rows makes the history's steps.
     void ConnectRows();
     QString ReadIniFile();
-    // Makes what changed since the last step one step of the history; a
-    // spinner's run of single steps, of the same key, merges.
-    void RecordStep(int mergeKey, const ChanRow *stepped = nullptr);
+    // What a step changed, shown: the boxes it moved marked, but the one
+    // stepped, and its times spoken.
+    void Told(const std::vector<RowChange> &changes, const ChanRow *stepped = nullptr,
+        TimeSpinner spinner = TimeSpinner::Aan1);
     void ShowLinkWindow();
     void UnloadLinkWindow();
     void SendMessageIfConnected();
@@ -138,14 +131,10 @@ private:
     void EndDrag();
     // Puts schedules on row first and those below it, as one step: the
     // times, and the mode if withMode; refused with a beep past the last
-    // row or while a reaction runs, the reason told at from, where the
-    // paste came from.
+    // row, the reason told at from, where the paste came from.
     void PasteSchedules(QWidget *from, int first, const std::vector<RowSchedule> &rows, bool withMode);
     // Brings this window to the front with row i's first time box focused.
     void FocusRow(int i);
-    // A load or a reaction is under way.
-    bool Busy() const;
-    void CloseIfItWaited();
     // A user's close that would leave the controller without the last
     // changes asks first: send them and close, close, or go back.
     void AskAtClose();
@@ -158,17 +147,11 @@ private:
     QString m_saveError;
     // What the load would tell the user, until the window shows.
     QString m_loadNotice;
-    ChanTable m_table;
+    Schedule m_schedule;
     ScheduleForm m_form;
     std::int16_t m_tijdNu = 0;
-    std::uint8_t m_lichtNivo = 0;
     std::string m_message;
-    bool m_loading = false;
-    bool m_closeWaits = false;
     ScheduleHistory *m_history = nullptr;
-    // A paste puts its rows back as one step.
-    bool m_restoring = false;
-    bool m_dragging = false;
     const StateFile m_stateFile;
     // The close waits for the controller's answer to the last changes.
     bool m_sendingAtEnd = false;

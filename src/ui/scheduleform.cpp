@@ -37,7 +37,7 @@ constexpr int ClientHeight = RefusalTop + 255 + 120;
 
 } // namespace
 
-void ScheduleForm::SetupUi(QWidget *window, ChanTable &table)
+void ScheduleForm::SetupUi(QWidget *window, Schedule &schedule)
 {
     // Before the controls, which take the font as they are made.
     window->setFont(ArialFont(8.25));
@@ -46,7 +46,7 @@ void ScheduleForm::SetupUi(QWidget *window, ChanTable &table)
 
     AddClockAndLight(window);
     AddColumnHeads(window, HeaderTop, ChanRowDescriptionEnd, ClientWidth);
-    Rows = ScheduleRows(window, table);
+    Rows = ScheduleRows(window, schedule);
     // After the rows, last in the Tab chain.
     ButtDagoverzicht = new QPushButton(QStringLiteral("Dagoverzicht"), window);
     ButtDagoverzicht->setGeometry(TwipsRect(240, 9240, 1575, 525));

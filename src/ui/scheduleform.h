@@ -16,9 +16,8 @@ class ScheduleForm
 {
 public:
     // Gives the window its font, title and design size, then builds the
-    // controls, the Tab chain's in its order; row i shows and sets channel
-    // i of table.
-    void SetupUi(QWidget *window, ChanTable &table);
+    // controls, the Tab chain's in its order; row i shows row i of schedule.
+    void SetupUi(QWidget *window, Schedule &schedule);
 
     ScheduleRows Rows;
     QLineEdit *TbxCurrentTime = nullptr;

@@ -1,64 +1,56 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "schedule/chantable.h"
-#include "ui/schedulestep.h"
+#include "schedule/schedule.h"
+#include "ui/schedulecommand.h"
 
 #include <QObject>
 
-#include <array>
+#include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 class QUndoStack;
+struct ScriptLine;
 
-// Every change the user made to the schedule, one step a thing done, on a
-// QUndoStack: the schedule after the last step, which the next starts from;
-// a step made of what changed since; undo and redo, which wait while a
-// spinner's reaction runs; and what a reader is told of them. The window
-// says how its rows are read and put back, how a row tells its change, and
-// whether a reaction runs.
+// Every change the user makes to the schedule, as ScheduleCommands on a
+// QUndoStack whose clean state is what the file holds: each of the user's
+// doings makes one, and what a reader is told of undo and redo.
+//
+// Each doing returns what its step changed, empty when nothing did and no
+// step was made.
 class ScheduleHistory : public QObject
 {
 public:
-    using Schedule = std::array<RowState, ChanCount>;
-    struct Rows
-    {
-        std::function<Schedule()> Read;
-        std::function<void(int row, const RowState &state)> Restore;
-        std::function<QString(const RowChange &change)> Tell;
-        std::function<bool()> Busy;
-    };
-
     // now tells the time in milliseconds, a steady clock's by default.
     using Clock = std::function<qint64()>;
-    explicit ScheduleHistory(Rows rows, QObject *parent = nullptr, Clock now = {});
+    explicit ScheduleHistory(Schedule &schedule, QObject *parent = nullptr, Clock now = {});
 
     QUndoStack *Stack() const;
 
-    // The schedule as the rows show it now is where the next step starts.
-    void Settle();
-    // Makes what changed since the last step one step, merging with the
-    // one before under the same key within a second; what changed, none
-    // while an undo or redo puts rows back.
-    std::vector<RowChange> Record(int mergeKey);
+    // A time set, with its pushes; a run of single steps of one spinner merges.
+    std::vector<RowChange> SetTime(int i, TimeSpinner spinner, std::int16_t minute, bool singleStep);
+    // A time set by a drag in the overview: the whole drag is one step.
+    std::vector<RowChange> Drag(int i, TimeSpinner spinner, std::int16_t minute);
+    std::vector<RowChange> SetMode(int i, std::int32_t mode);
+    // A description's typing is one step until EndRun.
+    std::vector<RowChange> SetName(int i, std::u16string name);
+    // Each line's schedule on its row: the times, and the mode if withMode.
+    std::vector<RowChange> Apply(const std::vector<ScriptLine> &lines, bool withMode);
+    // Rows put as they are given, as one step.
+    std::vector<RowChange> Put(std::vector<RowChange> changes, int mergeKey = -1,
+        ScheduleCommand::Run run = ScheduleCommand::Run::Timed);
 
-    // Undoes (back) or redoes once no reaction runs; RunWaiting runs those
-    // asked for meanwhile, as a reaction ends.
+    // Ends a drag's or a description's run: what it changed, empty when
+    // none was under way.
+    std::vector<RowChange> EndRun();
+
+    // Undoes (back) or redoes, and tells a reader what it put back.
     void Step(bool back);
-    void RunWaiting();
-
-    // What changed, as a reader hears it.
-    QString Spoken(const std::vector<RowChange> &changes) const;
 
 private:
-    std::vector<RowChange> ChangesSince(const Schedule &before) const;
-
-    Rows m_rows;
+    Schedule &m_schedule;
     Clock m_now;
     QUndoStack *m_stack;
-    Schedule m_settled;
-    bool m_restoring = false;
-    // Undos (true) and redos asked for while a reaction ran.
-    std::vector<bool> m_waiting;
 };

@@ -2,17 +2,15 @@
 #include "ui/schedulerows.h"
 
 #include "schedule/rowline.h"
-#include "schedule/scriptlines.h"
+#include "schedule/schedule.h"
 #include "schedule/windows1252.h"
 #include "settings/inifile.h"
 #include "ui/chanrow.h"
 #include "widgets/twips.h"
 
-#include <QLineEdit>
 #include <QRadioButton>
 
-#include <algorithm>
-#include <utility>
+#include <vector>
 
 namespace {
 
@@ -23,19 +21,35 @@ constexpr int RowTop(int i)
     return 550 * i - 200;
 }
 
+// Gives each description the room the others leave, so that a save writes
+// what a load reads.
+void BoundDescriptions(const ScheduleRows::Rows &rows, const Schedule &schedule)
+{
+    qsizetype total = 0;
+    for (int i = 1; i <= ChanCount; ++i)
+        total += qsizetype(schedule.Name(i).size());
+    for (int i = 1; i <= ChanCount; ++i)
+        rows[std::size_t(i - 1)]->SetDescriptionRoom(
+            qsizetype(IniFile::MaxDescriptions) - (total - qsizetype(schedule.Name(i).size())));
+}
+
 } // namespace
 
-ScheduleRows::ScheduleRows(QWidget *window, ChanTable &table)
+ScheduleRows::ScheduleRows(QWidget *window, Schedule &schedule)
 {
     for (int i = 1; i <= ChanCount; ++i) {
-        auto *row = new ChanRow(i, table[i], window);
+        auto *row = new ChanRow(i, schedule, window);
         row->setGeometry(TwipsRect(120, RowTop(i), 12375, RowHeight));
         row->SetCaption();
+        // The start-up's mode, which the schedule starts with.
         row->OptAan->setChecked(true);
         m_rows[static_cast<std::size_t>(i - 1)] = row;
     }
-    // The start-up's order: every row on, then row 1 once more.
-    Row(1).OptAan->setChecked(true);
+    schedule.Watch([rows = m_rows, &schedule](int i, unsigned fields) {
+        rows[std::size_t(i - 1)]->Show(fields);
+        if (fields & ScheduleField::Name)
+            BoundDescriptions(rows, schedule);
+    });
 }
 
 ChanRow &ScheduleRows::Row(int i) const
@@ -54,54 +68,26 @@ ScheduleRows::Rows::const_iterator ScheduleRows::end() const
     return m_rows.end();
 }
 
-std::array<RowState, ChanCount> ScheduleRows::State() const
-{
-    std::array<RowState, ChanCount> state;
-    for (std::size_t k = 0; k < state.size(); ++k)
-        state[k] = {m_rows[k]->Schedule(), m_rows[k]->TbxName->text()};
-    return state;
-}
-
-SettingsRecords ScheduleRows::Records() const
+SettingsRecords RecordsOf(const Schedule &schedule)
 {
     SettingsRecords records;
-    for (std::size_t k = 0; k < records.size(); ++k)
-        records[k] = {EncodeDescription(m_rows[k]->TbxName->text().toStdU16String()), m_rows[k]->Schedule()};
+    for (int i = 1; i <= ChanCount; ++i)
+        records[std::size_t(i - 1)] = {EncodeDescription(schedule.Name(i)), schedule[i]};
     return records;
 }
 
-void ScheduleRows::Load(const SettingsRecords &records)
+void LoadRecords(Schedule &schedule, const SettingsRecords &records)
 {
-    for (std::size_t k = 0; k < records.size(); ++k)
-        m_rows[k]->Load(QString::fromStdU16String(DecodeDescription(records[k].Name)), records[k].Fields);
-}
-
-QString ScheduleRows::Lines() const
-{
-    std::array<std::pair<std::string, Chan>, ChanCount> rows;
-    for (std::size_t k = 0; k < rows.size(); ++k)
-        rows[k] = {m_rows[k]->TbxName->text().toStdString(), m_rows[k]->Schedule()};
-    return QString::fromStdString(RowLines(rows));
-}
-
-void ScheduleRows::Apply(const std::vector<ScriptLine> &lines, bool withMode)
-{
-    for (const ScriptLine &line : lines) {
-        ChanRow &row = Row(line.Row);
-        row.Restore({Applied(row.Schedule(), line.Schedule, withMode), row.TbxName->text()});
+    for (int i = 1; i <= ChanCount; ++i) {
+        const SettingsRecord &record = records[std::size_t(i - 1)];
+        schedule.Load(i, DecodeDescription(record.Name), record.Fields);
     }
 }
 
-bool ScheduleRows::Reacting() const
+QString ScheduleLines(const Schedule &schedule, int first, int last)
 {
-    return std::any_of(m_rows.begin(), m_rows.end(), [](const ChanRow *row) { return row && row->Reacting(); });
-}
-
-void ScheduleRows::BoundDescriptions()
-{
-    qsizetype total = 0;
-    for (const ChanRow *row : m_rows)
-        total += row->TbxName->text().size();
-    for (ChanRow *row : m_rows)
-        row->SetDescriptionRoom(qsizetype(IniFile::MaxDescriptions) - (total - row->TbxName->text().size()));
+    std::vector<std::pair<std::string, Chan>> rows;
+    for (int i = first; i <= last; ++i)
+        rows.emplace_back(QString::fromStdU16String(schedule.Name(i)).toStdString(), schedule[i]);
+    return QString::fromStdString(RowLines(rows, first));
 }

@@ -15,6 +15,7 @@
 #include "support/heapbytes.h"
 #include "support/inifixture.h"
 #include "support/loopback.h"
+#include "support/windowprobe.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -359,10 +360,10 @@ void AccessibilityTest::readersEditsAsTyped()
     QAccessibleInterface *box = QAccessible::queryAccessibleInterface(time);
     box->setText(QAccessible::Value, QStringLiteral("25:00"));
     QCOMPARE(time->text(), QStringLiteral("06 : 30"));
-    QCOMPARE(m_window->Table()[1].Aan1, 390);
+    QCOMPARE(Probe(m_window).Table()[1].Aan1, 390);
     box->setText(QAccessible::Value, QStringLiteral("18:45"));
     QCOMPARE(time->text(), QStringLiteral("18 : 45"));
-    QCOMPARE(m_window->Table()[1].Aan1, 1125);
+    QCOMPARE(Probe(m_window).Table()[1].Aan1, 1125);
 }
 
 void AccessibilityTest::charactersStandWhereDrawn()
@@ -429,7 +430,7 @@ void AccessibilityTest::everyControlIsNamedAndExplained()
     int controls = 0;
     QStringList unexplained;
     for (QWidget *window : {static_cast<QWidget *>(m_window.get()), static_cast<QWidget *>(m_window->LinkWindow()),
-             static_cast<QWidget *>(m_window->Overview())}) {
+             static_cast<QWidget *>(Probe(m_window).Overview())}) {
         QAccessibleInterface *whole = QAccessible::queryAccessibleInterface(window);
         QCOMPARE(whole->role(), QAccessible::Window);
         QVERIFY(!whole->text(QAccessible::Name).isEmpty());
@@ -454,7 +455,7 @@ void AccessibilityTest::everyControlIsNamedAndExplained()
     QCOMPARE(unexplained, QStringList());
     // 16 rows of 18, the window's own, the link window's, the overview's.
     QVERIFY2(controls > 16 * 18 + 16, qPrintable(QString::number(controls)));
-    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(&m_window->Overview()->List());
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(&Probe(Probe(m_window).Overview()).List());
     QCOMPARE(list->role(), QAccessible::List);
     QCOMPARE(list->childCount(), 16);
     QAccessibleInterface *day = list->child(0);
@@ -610,9 +611,9 @@ void AccessibilityTest::overviewReadsAsAList()
     // Sixteen rows of sixteen, selected as Shift and an arrow select them,
     // the help once on the list rather than on every row, and a copy told.
     m_window->ShowOverview();
-    FrmDagoverzicht &overview = *m_window->Overview();
+    FrmDagoverzicht &overview = *Probe(m_window).Overview();
     QTRY_COMPARE(QApplication::activeWindow(), &overview);
-    DayList &list = overview.List();
+    DayList &list = Probe(overview).List();
     QCOMPARE(QApplication::focusWidget(), &list);
     QAccessibleInterface *rows = QAccessible::queryAccessibleInterface(&list);
     QCOMPARE(rows->role(), QAccessible::List);

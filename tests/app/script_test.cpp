@@ -15,6 +15,7 @@
 #include "support/fakecontroller.h"
 #include "support/inifixture.h"
 #include "support/loopback.h"
+#include "support/windowprobe.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -411,19 +412,19 @@ void ScriptTest::windowAnswers()
     QCOMPARE(IniFixture::Read(dir.path()), Starter());
 
     // Applied there as one step, and saved.
-    const int steps = window.History()->count();
+    const int steps = Probe(window).History()->count();
     run = Finish(Start(dir.path(), {QStringLiteral("--apply"), QStringLiteral("-")},
         "I 3: always on\nI 4: timer 05:00-06:00 19:00-20:00\n"));
     QCOMPARE(run.status, 0);
     QVERIFY2(run.err.isEmpty(), run.err.constData());
-    QCOMPARE(window.Row(3).Schedule().ChanMode, ModeAan);
-    QCOMPARE(window.Row(4).Schedule().Aan1, std::int16_t(300));
-    QCOMPARE(window.History()->count(), steps + 1);
+    QCOMPARE(Probe(window).Table()[3].ChanMode, ModeAan);
+    QCOMPARE(Probe(window).Table()[4].Aan1, std::int16_t(300));
+    QCOMPARE(Probe(window).History()->count(), steps + 1);
     QCOMPARE(
         IniFixture::Read(dir.path()).split('\n').value(3), QByteArray("\"Garden path\",300,360,1140,1200,0,30,70\r"));
     window.Undo();
-    QCOMPARE(window.Row(3).Schedule().ChanMode, ModeTimer);
-    QCOMPARE(window.Row(4).Schedule().Aan1, std::int16_t(360));
+    QCOMPARE(Probe(window).Table()[3].ChanMode, ModeTimer);
+    QCOMPARE(Probe(window).Table()[4].Aan1, std::int16_t(360));
 
     // A time typed and not entered gives way to the script's, and the window says so.
     window.Row(3).TbxUit1->setFocus();
@@ -454,7 +455,7 @@ void ScriptTest::windowAnswers()
     // Lines that do not read change nothing there either.
     run = Finish(Start(dir.path(), {QStringLiteral("--apply"), QStringLiteral("-")}, "I 3: always on\nI 9: light\n"));
     QCOMPARE(run.status, 1);
-    QCOMPARE(window.Row(3).Schedule().ChanMode, ModeTimer);
+    QCOMPARE(Probe(window).Table()[3].ChanMode, ModeTimer);
     window.close();
 }
 

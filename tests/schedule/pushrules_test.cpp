@@ -5,7 +5,6 @@
 #include <QTest>
 
 #include <array>
-#include <functional>
 
 using enum TimeSpinner;
 
@@ -34,18 +33,7 @@ public:
             return;
         values[Index(spinner)] = v;
         ++changes;
-        ReactToTimeChange(*this, chan, spinner);
-    }
-
-    void Yield() override
-    {
-        if (onYield)
-            std::exchange(onYield, nullptr)();
-    }
-
-    void ShowTime(TimeSpinner spinner, const std::string &text) override
-    {
-        texts[Index(spinner)] = QString::fromStdString(text);
+        ReactToTimeChange(*this, spinner);
     }
 
     // As the settings load sets them: from the last time to the first.
@@ -60,10 +48,7 @@ public:
     static int Index(TimeSpinner spinner) { return static_cast<int>(spinner); }
 
     std::array<std::int16_t, 4> values{-1, -1, -1, -1};
-    std::array<QString, 4> texts;
-    Chan chan;
     int changes = 0;
-    std::function<void()> onYield;
 };
 
 } // namespace
@@ -75,7 +60,6 @@ class PushRulesTest : public QObject
 private slots:
     void cascade_data();
     void cascade();
-    void changeDuringYieldIsStored();
 };
 
 void PushRulesTest::cascade_data()
@@ -135,22 +119,8 @@ void PushRulesTest::cascade()
     QCOMPARE(row.changes - steps.size(), pushes);
     for (TimeSpinner spinner : AllSpinners) {
         const int s = FakeRow::Index(spinner);
-        QCOMPARE(TimeField(row.chan, spinner), row.values[s]);
-        QCOMPARE(row.texts[s], texts[s]);
+        QCOMPARE(QString::fromStdString(TijdvandeDag(row.values[s])), texts[s]);
     }
-}
-
-void PushRulesTest::changeDuringYieldIsStored()
-{
-    // The user's next key press arrives while the reaction to the previous one yields.
-    FakeRow row;
-    row.Load({420, 1000, 1080, 1140});
-    row.onYield = [&row] { row.SetValue(Aan1, 501); };
-    row.SetValue(Aan1, 500);
-
-    QCOMPARE(row.ValuesNow(), (Times{501, 1000, 1080, 1140}));
-    QCOMPARE(row.chan.Aan1, 501);
-    QCOMPARE(row.texts[0], QStringLiteral("08 : 21"));
 }
 
 QTEST_APPLESS_MAIN(PushRulesTest)

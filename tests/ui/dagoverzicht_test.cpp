@@ -24,6 +24,7 @@
 #include "support/loopback.h"
 #include "support/paintwatch.h"
 #include "support/rowtimes.h"
+#include "support/windowprobe.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -44,7 +45,7 @@ namespace {
 
 // Row 1 at 07:00, 08:00, 18:00, 19:00 on a timer; row 2 at 06:30, 07:30,
 // 17:00, 23:30; row 4 in light mode; the rest always on, no windows.
-const QByteArray Schedule = IniFixture::Text({{1, "\"Drie\",420,480,1080,1140,0,30,70"},
+const QByteArray ScheduleFile = IniFixture::Text({{1, "\"Drie\",420,480,1080,1140,0,30,70"},
     {2, "\"Hall\",390,450,1020,1410,0,30,70"}, {4, "\"Tuin\",0,0,0,0,3,30,70"}});
 
 } // namespace
@@ -85,11 +86,11 @@ private slots:
 
 private:
     ChanRow &Row(int i) const { return m_window->Row(i); }
-    DayList &List() const { return m_window->Overview()->List(); }
+    DayList &List() const { return Probe(Probe(m_window).Overview()).List(); }
     // Row i of the list, its schedule, what a reader reads of it, and the
     // x of a minute in its bar, in the list's viewport.
     QRect RowRect(int i) const { return List().visualRect(List().model()->index(i - 1, 0)); }
-    const Chan &DaySchedule(int i) const { return m_window->Overview()->Model().Schedule(i); }
+    const Chan &DaySchedule(int i) const { return Probe(Probe(m_window).Overview()).Model().Channel(i); }
     QString DayText(int i) const { return List().model()->index(i - 1, 0).data(Qt::AccessibleTextRole).toString(); }
     qreal X(int i, int minute) const { return List().Delegate().MinuteX(RowRect(i), minute); }
     FrmDagoverzicht &Overview();
@@ -106,7 +107,7 @@ private:
 
 void DagoverzichtTest::init()
 {
-    QVERIFY(IniFixture::Write(m_dir.path(), Schedule));
+    QVERIFY(IniFixture::Write(m_dir.path(), ScheduleFile));
     m_now = {12, 0, 0};
     m_window = std::make_unique<FrmOrvik>([this] { return m_now; }, IniFile(m_dir.path()), LoopbackEndpoints());
     QCOMPARE(m_window->Load(), QString());
@@ -133,12 +134,12 @@ void DagoverzichtTest::keysReachEveryWindow()
     QCOMPARE(QApplication::focusWidget(), link.ButtConnectByLan);
     // Ctrl+D from there, and Ctrl+L back from the overview.
     press(&link, Qt::Key_D);
-    QTRY_VERIFY(m_window->Overview() && m_window->Overview()->isVisible());
-    press(m_window->Overview(), Qt::Key_L);
+    QTRY_VERIFY(Probe(m_window).Overview() && Probe(m_window).Overview()->isVisible());
+    press(Probe(m_window).Overview(), Qt::Key_L);
     QTRY_COMPARE(QApplication::activeWindow(), &link);
     // Escape closes the overview as its close box does.
-    QTest::keyClick(m_window->Overview(), Qt::Key_Escape);
-    QVERIFY(!m_window->Overview()->isVisible());
+    QTest::keyClick(Probe(m_window).Overview(), Qt::Key_Escape);
+    QVERIFY(!Probe(m_window).Overview()->isVisible());
 }
 
 void DagoverzichtTest::barsShowInLightAndDark_data()
@@ -186,7 +187,7 @@ void DagoverzichtTest::cleanup()
 FrmDagoverzicht &DagoverzichtTest::Overview()
 {
     m_window->ShowOverview();
-    FrmDagoverzicht &overview = *m_window->Overview();
+    FrmDagoverzicht &overview = *Probe(m_window).Overview();
     // Not qWaitForWindowActive: a window shares its parent's activation.
     if (!QTest::qWaitFor([&overview] { return QApplication::activeWindow() == &overview; }))
         qWarning("the overview is not active");
@@ -219,11 +220,11 @@ void DagoverzichtTest::Drag(int i, int from, int to, Qt::KeyboardModifiers modif
 
 void DagoverzichtTest::madeOnlyWhenFirstAskedFor()
 {
-    QVERIFY(!m_window->Overview());
+    QVERIFY(!Probe(m_window).Overview());
     QVERIFY(m_window->findChildren<DayList *>().isEmpty());
     // The button and Ctrl+D both show it; closing it hides it.
     QTest::mouseClick(m_window->findChild<QPushButton *>(), Qt::LeftButton);
-    FrmDagoverzicht *overview = m_window->Overview();
+    FrmDagoverzicht *overview = Probe(m_window).Overview();
     QVERIFY(overview);
     QVERIFY(overview->isVisible());
     QCOMPARE(overview->windowTitle(), QStringLiteral("Dagoverzicht"));
@@ -232,7 +233,7 @@ void DagoverzichtTest::madeOnlyWhenFirstAskedFor()
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     Key(Row(3).TbxName, Qt::Key_D, Qt::ControlModifier);
-    QCOMPARE(m_window->Overview(), overview);
+    QCOMPARE(Probe(m_window).Overview(), overview);
     QVERIFY(overview->isVisible());
     // Minimised, Ctrl+D brings it back.
     overview->showMinimized();
@@ -273,17 +274,17 @@ void DagoverzichtTest::followsTheSchedule()
 void DagoverzichtTest::dragSetsATimeWithItsPushesInOneStep()
 {
     Overview();
-    const int steps = m_window->History()->count();
+    const int steps = Probe(m_window).History()->count();
     // off-1 from 08:00 past on-2 (18:00) and off-2 (19:00), to about 20:00.
     Drag(1, 480, 1200);
     QCOMPARE(SpinnerTimes(Row(1)), (Times{420, 1200, 1200, 1200}));
-    QCOMPARE(TableTimes(m_window->Table()[1]), (Times{420, 1200, 1200, 1200}));
+    QCOMPARE(TableTimes(Probe(m_window).Table()[1]), (Times{420, 1200, 1200, 1200}));
     QCOMPARE(BoxTexts(Row(1)), Shown({420, 1200, 1200, 1200}));
     QCOMPARE(TableTimes(DaySchedule(1)), (Times{420, 1200, 1200, 1200}));
-    QCOMPARE(m_window->History()->count(), steps + 1);
+    QCOMPARE(Probe(m_window).History()->count(), steps + 1);
 
     Key(&List(), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(TableTimes(m_window->Table()[1]), (Times{420, 480, 1080, 1140}));
+    QCOMPARE(TableTimes(Probe(m_window).Table()[1]), (Times{420, 480, 1080, 1140}));
     QCOMPARE(BoxTexts(Row(1)), Shown({420, 480, 1080, 1140}));
 
     // A press on an end that does not move changes nothing; nor does one
@@ -291,9 +292,9 @@ void DagoverzichtTest::dragSetsATimeWithItsPushesInOneStep()
     Drag(1, 420, 420);
     Drag(1, 600, 700);
     Drag(4, 0, 600);
-    QCOMPARE(TableTimes(m_window->Table()[1]), (Times{420, 480, 1080, 1140}));
-    QCOMPARE(TableTimes(m_window->Table()[4]), (Times{0, 0, 0, 0}));
-    QCOMPARE(m_window->History()->count(), steps + 1);
+    QCOMPARE(TableTimes(Probe(m_window).Table()[1]), (Times{420, 480, 1080, 1140}));
+    QCOMPARE(TableTimes(Probe(m_window).Table()[4]), (Times{0, 0, 0, 0}));
+    QCOMPARE(Probe(m_window).History()->count(), steps + 1);
 }
 
 void DagoverzichtTest::shiftDragsByTheMinute()
@@ -343,31 +344,31 @@ void DagoverzichtTest::endsTakenByAPress()
     SendMouse(rows, QEvent::MouseButtonPress, {X(3, from) + off, y}, Qt::LeftButton);
     SendMouse(rows, QEvent::MouseMove, {X(3, to) + off, y}, Qt::LeftButton);
     SendMouse(rows, QEvent::MouseButtonRelease, {X(3, to) + off, y}, Qt::NoButton);
-    QCOMPARE(TableTimes(m_window->Table()[3]), times);
+    QCOMPARE(TableTimes(Probe(m_window).Table()[3]), times);
 }
 
 void DagoverzichtTest::hidingEndsTheDrag()
 {
     Overview();
-    const int steps = m_window->History()->count();
+    const int steps = Probe(m_window).History()->count();
     QWidget *rows = List().viewport();
     const qreal y = RowRect(1).center().y();
     // A hand that shakes by 2 pixels moves nothing.
     SendMouse(rows, QEvent::MouseButtonPress, {X(1, 480), y}, Qt::LeftButton);
     SendMouse(rows, QEvent::MouseMove, {X(1, 480) + 2, y}, Qt::LeftButton);
-    QCOMPARE(TableTimes(m_window->Table()[1]), (Times{420, 480, 1080, 1140}));
+    QCOMPARE(TableTimes(Probe(m_window).Table()[1]), (Times{420, 480, 1080, 1140}));
     SendMouse(rows, QEvent::MouseMove, {X(1, 600), y}, Qt::LeftButton);
-    QCOMPARE(m_window->Table()[1].Uit1, 600);
+    QCOMPARE(Probe(m_window).Table()[1].Uit1, 600);
     // Hidden before the release: the drag is one step, and over.
-    m_window->Overview()->hide();
-    QCOMPARE(m_window->History()->count(), steps + 1);
+    Probe(m_window).Overview()->hide();
+    QCOMPARE(Probe(m_window).History()->count(), steps + 1);
     SendMouse(rows, QEvent::MouseMove, {X(1, 700), y}, Qt::LeftButton);
-    QCOMPARE(m_window->Table()[1].Uit1, 600);
+    QCOMPARE(Probe(m_window).Table()[1].Uit1, 600);
     Row(2).OptUit->click();
-    QCOMPARE(m_window->History()->count(), steps + 2);
+    QCOMPARE(Probe(m_window).History()->count(), steps + 2);
     m_window->Undo();
     m_window->Undo();
-    QCOMPARE(TableTimes(m_window->Table()[1]), (Times{420, 480, 1080, 1140}));
+    QCOMPARE(TableTimes(Probe(m_window).Table()[1]), (Times{420, 480, 1080, 1140}));
 }
 
 void DagoverzichtTest::copyOneRowOntoThreeOthers()
@@ -377,7 +378,7 @@ void DagoverzichtTest::copyOneRowOntoThreeOthers()
     Key(&List(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("I 1 Drie: timer 07:00-08:00 18:00-19:00"));
 
-    const int steps = m_window->History()->count();
+    const int steps = Probe(m_window).History()->count();
     List().Select(5, 5);
     Key(&List(), Qt::Key_Down, Qt::ShiftModifier);
     Key(&List(), Qt::Key_Down, Qt::ShiftModifier);
@@ -385,18 +386,18 @@ void DagoverzichtTest::copyOneRowOntoThreeOthers()
     QCOMPARE(List().SelectionLast(), 7);
     Key(&List(), Qt::Key_V, Qt::ControlModifier);
     for (int i = 5; i <= 7; ++i) {
-        QCOMPARE(TableTimes(m_window->Table()[i]), (Times{420, 480, 1080, 1140}));
-        QCOMPARE(m_window->Table()[i].ChanMode, ModeTimer);
+        QCOMPARE(TableTimes(Probe(m_window).Table()[i]), (Times{420, 480, 1080, 1140}));
+        QCOMPARE(Probe(m_window).Table()[i].ChanMode, ModeTimer);
         QVERIFY(Row(i).OptTimer->isChecked());
         QCOMPARE(BoxTexts(Row(i)), Shown({420, 480, 1080, 1140}));
     }
     QCOMPARE(Row(5).TbxName->text(), QStringLiteral("Omschrijving"));
-    QCOMPARE(TableTimes(m_window->Table()[8]), (Times{0, 0, 0, 0}));
-    QCOMPARE(m_window->History()->count(), steps + 1);
+    QCOMPARE(TableTimes(Probe(m_window).Table()[8]), (Times{0, 0, 0, 0}));
+    QCOMPARE(Probe(m_window).History()->count(), steps + 1);
     m_window->Undo();
     for (int i = 5; i <= 7; ++i) {
-        QCOMPARE(TableTimes(m_window->Table()[i]), (Times{0, 0, 0, 0}));
-        QCOMPARE(m_window->Table()[i].ChanMode, ModeAan);
+        QCOMPARE(TableTimes(Probe(m_window).Table()[i]), (Times{0, 0, 0, 0}));
+        QCOMPARE(Probe(m_window).Table()[i].ChanMode, ModeAan);
     }
 }
 
@@ -409,11 +410,11 @@ void DagoverzichtTest::severalLinesFillTheRowsBelow()
     List().Select(10, 10);
     overview.Paste();
     for (int i = 1; i <= 4; ++i) {
-        QCOMPARE(TableTimes(m_window->Table()[9 + i]), TableTimes(m_window->Table()[i]));
-        QCOMPARE(m_window->Table()[9 + i].ChanMode, m_window->Table()[i].ChanMode);
+        QCOMPARE(TableTimes(Probe(m_window).Table()[9 + i]), TableTimes(Probe(m_window).Table()[i]));
+        QCOMPARE(Probe(m_window).Table()[9 + i].ChanMode, Probe(m_window).Table()[i].ChanMode);
     }
     QVERIFY(Row(13).OptLicht->isChecked());
-    QCOMPARE(TableTimes(m_window->Table()[14]), (Times{0, 0, 0, 0}));
+    QCOMPARE(TableTimes(Probe(m_window).Table()[14]), (Times{0, 0, 0, 0}));
 }
 
 void DagoverzichtTest::pasteThatDoesNotReadChangesNothing_data()
@@ -433,21 +434,21 @@ void DagoverzichtTest::pasteThatDoesNotReadChangesNothing()
     QFETCH(QString, text);
     QFETCH(int, row);
     Overview();
-    const std::array<Chan, 3> before{m_window->Table()[14], m_window->Table()[15], m_window->Table()[16]};
-    const int steps = m_window->History()->count();
+    const std::array<Chan, 3> before{Probe(m_window).Table()[14], Probe(m_window).Table()[15], Probe(m_window).Table()[16]};
+    const int steps = Probe(m_window).History()->count();
     QApplication::clipboard()->setText(text);
     List().Select(row, row);
     Key(&List(), Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(m_window->History()->count(), steps);
+    QCOMPARE(Probe(m_window).History()->count(), steps);
     // Told in the schedule window's line, as the overview has none, and at
     // the list in the overview, where the user looks.
     QVERIFY(m_window->findChild<RefusalLine *>()->text().endsWith(QStringLiteral("; nothing was pasted")));
-    auto *balloon = m_window->Overview()->findChild<RefusalBalloon *>();
+    auto *balloon = Probe(m_window).Overview()->findChild<RefusalBalloon *>();
     QVERIFY(balloon && balloon->isVisible());
     QCOMPARE(balloon->text(), m_window->findChild<RefusalLine *>()->text());
-    QVERIFY(m_window->Overview()->rect().contains(balloon->geometry()));
-    QCOMPARE(m_window->Table()[5], (Chan{0, 0, 0, 0, ModeAan}));
-    QVERIFY((std::array<Chan, 3>{m_window->Table()[14], m_window->Table()[15], m_window->Table()[16]}) == before);
+    QVERIFY(Probe(m_window).Overview()->rect().contains(balloon->geometry()));
+    QCOMPARE(Probe(m_window).Table()[5], (Chan{0, 0, 0, 0, ModeAan}));
+    QVERIFY((std::array<Chan, 3>{Probe(m_window).Table()[14], Probe(m_window).Table()[15], Probe(m_window).Table()[16]}) == before);
 }
 
 void DagoverzichtTest::pasteIntoATimeBoxSetsTheRowsTimes()
@@ -457,11 +458,11 @@ void DagoverzichtTest::pasteIntoATimeBoxSetsTheRowsTimes()
     box->setFocus();
     Key(box, Qt::Key_V, Qt::ControlModifier);
     // The times only: the row's mode stays.
-    QCOMPARE(TableTimes(m_window->Table()[2]), (Times{300, 360, 1260, 1320}));
+    QCOMPARE(TableTimes(Probe(m_window).Table()[2]), (Times{300, 360, 1260, 1320}));
     QCOMPARE(BoxTexts(Row(2)), Shown({300, 360, 1260, 1320}));
-    QCOMPARE(m_window->Table()[2].ChanMode, ModeTimer);
+    QCOMPARE(Probe(m_window).Table()[2].ChanMode, ModeTimer);
     m_window->Undo();
-    QCOMPARE(TableTimes(m_window->Table()[2]), (Times{390, 450, 1020, 1410}));
+    QCOMPARE(TableTimes(Probe(m_window).Table()[2]), (Times{390, 450, 1020, 1410}));
 
     // A time is pasted as text, as ever.
     QApplication::clipboard()->setText(QStringLiteral("09:15"));
@@ -478,43 +479,43 @@ void DagoverzichtTest::linesPastedIntoATimeBox()
     box->setFocus();
     QApplication::clipboard()->setText(line + line + line);
     Key(box, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(TableTimes(m_window->Table()[15]), (Times{0, 0, 0, 0}));
+    QCOMPARE(TableTimes(Probe(m_window).Table()[15]), (Times{0, 0, 0, 0}));
     QVERIFY(m_window->findChild<RefusalLine *>()->text().endsWith(QStringLiteral("; nothing was pasted")));
     QApplication::clipboard()->setText(line + line);
     Key(box, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(TableTimes(m_window->Table()[15]), (Times{300, 360, 1260, 1320}));
-    QCOMPARE(TableTimes(m_window->Table()[16]), (Times{300, 360, 1260, 1320}));
+    QCOMPARE(TableTimes(Probe(m_window).Table()[15]), (Times{300, 360, 1260, 1320}));
+    QCOMPARE(TableTimes(Probe(m_window).Table()[16]), (Times{300, 360, 1260, 1320}));
 
     // Blank text is no schedule: the box takes it as it takes any text.
-    const int steps = m_window->History()->count();
+    const int steps = Probe(m_window).History()->count();
     QApplication::clipboard()->setText(QStringLiteral("  "));
     box->selectAll();
     Key(box, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(box->text(), QStringLiteral("  "));
     QVERIFY(m_window->findChild<RefusalLine *>()->text().isEmpty());
-    QCOMPARE(m_window->History()->count(), steps);
+    QCOMPARE(Probe(m_window).History()->count(), steps);
 }
 
 void DagoverzichtTest::modeTypedAloneKeepsTheTimes()
 {
-    const Times times = TableTimes(m_window->Table()[2]);
-    const int steps = m_window->History()->count();
+    const Times times = TableTimes(Probe(m_window).Table()[2]);
+    const int steps = Probe(m_window).History()->count();
     QApplication::clipboard()->setText(QStringLiteral("always off\n"));
     Overview();
     List().Select(2, 2);
     Key(&List(), Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(m_window->Table()[2].ChanMode, ModeUit);
+    QCOMPARE(Probe(m_window).Table()[2].ChanMode, ModeUit);
     QVERIFY(Row(2).OptUit->isChecked());
-    QCOMPARE(TableTimes(m_window->Table()[2]), times);
-    QCOMPARE(m_window->History()->count(), steps + 1);
+    QCOMPARE(TableTimes(Probe(m_window).Table()[2]), times);
+    QCOMPARE(Probe(m_window).History()->count(), steps + 1);
 
     // A time box has no mode to take: the text is no time there.
     TimeBox *box = Row(2).TbxAan1;
     box->setFocus();
     box->selectAll();
     Key(box, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(TableTimes(m_window->Table()[2]), times);
-    QCOMPARE(m_window->History()->count(), steps + 1);
+    QCOMPARE(TableTimes(Probe(m_window).Table()[2]), times);
+    QCOMPARE(Probe(m_window).History()->count(), steps + 1);
 }
 
 void DagoverzichtTest::enterGoesToTheRow()
@@ -527,7 +528,7 @@ void DagoverzichtTest::enterGoesToTheRow()
     // Its time selected, so that what is typed replaces it.
     QTest::keyClicks(Row(6).TbxAan1, QStringLiteral("0915"));
     QTest::keyClick(Row(6).TbxAan1, Qt::Key_Return);
-    QCOMPARE(m_window->Table()[6].Aan1, 555);
+    QCOMPARE(Probe(m_window).Table()[6].Aan1, 555);
 
     Overview();
     // As a window system gives it: a click, a press, its double click, the release.
@@ -632,7 +633,7 @@ void DagoverzichtTest::controllerLine()
 {
     FakeController controller;
     QTemporaryDir dir;
-    QVERIFY(IniFixture::Write(dir.path(), Schedule));
+    QVERIFY(IniFixture::Write(dir.path(), ScheduleFile));
     FrmOrvik window([this] { return m_now; }, IniFile(dir.path()), LoopbackEndpoints(controller.Port()));
     QCOMPARE(window.Load(), QString());
     for (QTimer *timer : window.findChildren<QTimer *>(Qt::FindDirectChildrenOnly))
@@ -650,7 +651,7 @@ void DagoverzichtTest::controllerLine()
     const QString answered = QStringLiteral("Controller answered at 14:03");
     QTRY_COMPARE(link.LblController->text(), answered);
     window.ShowOverview();
-    QCOMPARE(window.Overview()->LblController->text(), answered);
+    QCOMPARE(Probe(window).Overview()->LblController->text(), answered);
 
     // An edit afterwards: the controller holds an older schedule, and the
     // link that stands sends the new one.
@@ -661,7 +662,7 @@ void DagoverzichtTest::controllerLine()
     window.Tick();
     const QString changed = answered + QStringLiteral(". Changed since: connect to send");
     QCOMPARE(link.LblController->text(), changed);
-    QCOMPARE(window.Overview()->LblController->text(), changed);
+    QCOMPARE(Probe(window).Overview()->LblController->text(), changed);
     // Put back as it was, the controller has it again.
     window.Undo();
     window.Tick();

@@ -8,6 +8,7 @@
 #include "support/heapbytes.h"
 #include "support/inifixture.h"
 #include "support/loopback.h"
+#include "support/windowprobe.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -239,7 +240,7 @@ void FrmOrvikBadFilesTest::startUp()
     QVERIFY2(refusal.isEmpty(), qPrintable(refusal.left(300)));
     for (int i = 1; i <= ChanCount; ++i) {
         QCOMPARE(again->Row(i).TbxName->text(), AsSaved(window->Row(i).TbxName->text()));
-        QVERIFY(again->Row(i).Schedule() == window->Row(i).Schedule());
+        QVERIFY(Probe(*again).Table()[i] == Probe(*window).Table()[i]);
     }
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Timers.Ini"});
 }

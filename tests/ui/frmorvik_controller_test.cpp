@@ -10,6 +10,7 @@
 #include "support/fakecontroller.h"
 #include "support/inifixture.h"
 #include "support/loopback.h"
+#include "support/windowprobe.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -117,7 +118,7 @@ void FrmOrvikControllerTest::answerRememberedOverARestart()
     window->Tick();
     const QString changed = answered + QStringLiteral(". Changed since: connect to send");
     QCOMPARE(link.LblController->text(), changed);
-    QCOMPARE(window->Overview()->LblController->text(), changed);
+    QCOMPARE(Probe(window).Overview()->LblController->text(), changed);
     window->close();
 
     // A damaged state forgets, and the start goes on.

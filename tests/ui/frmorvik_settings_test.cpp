@@ -9,6 +9,7 @@
 
 #include "support/inifixture.h"
 #include "support/loopback.h"
+#include "support/windowprobe.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -121,7 +122,7 @@ void FrmOrvikSettingsTest::loadsEveryField()
     QVERIFY(row.OptTimer->isChecked());
     QCOMPARE(row.ScrLichtAan->Value(), 30);
     QCOMPARE(row.ScrLichtUit->Value(), 70);
-    QCOMPARE(window->Table()[3], (Chan{420, 480, 1080, 1380, ModeTimer, 30, 70}));
+    QCOMPARE(Probe(window).Table()[3], (Chan{420, 480, 1080, 1380, ModeTimer, 30, 70}));
     QVERIFY(window->findChild<QTimer *>()->isActive());
 
     window->Tick();
@@ -165,7 +166,7 @@ void FrmOrvikSettingsTest::loadedRecords()
     QVERIFY(m_loadFailure.isEmpty());
     const ChanRow &row = window->Row(5);
     QCOMPARE(SpinnerTimes(row), times);
-    QCOMPARE(TimesOf(window->Table()[5]), times);
+    QCOMPARE(TimesOf(Probe(window).Table()[5]), times);
     QCOMPARE(TimeBoxes(row), boxes);
     const QRadioButton *const buttons[] = {row.OptTimer, row.OptAan, row.OptUit, row.OptLicht};
     for (int b = 0; b < 4; ++b)
@@ -266,7 +267,7 @@ void FrmOrvikSettingsTest::askedDuringCascade_data()
 {
     QTest::addColumn<bool>("close");
     QTest::newRow("a close waits for its end") << true;
-    QTest::newRow("a save that cannot wait writes what the window shows") << false;
+    QTest::newRow("a save writes the row pushed whole") << false;
 }
 
 void FrmOrvikSettingsTest::askedDuringCascade()
@@ -274,18 +275,18 @@ void FrmOrvikSettingsTest::askedDuringCascade()
     QFETCH(bool, close);
     const auto window = Open(IniFixture::Text({{3, "\"Hall\",420,480,1080,1140,0,30,70"}}));
     window->show();
-    // Runs at the cascade's first yield, as a close from the window manager,
-    // a signal or a lost display would.
+    // Asked for as the cascade starts, as a close from the window manager,
+    // a signal or a lost display would be: it comes after the cascade's end.
     std::int16_t tableUit1 = 0;
     QTimer::singleShot(0, window.get(), [&window, &tableUit1, close] {
-        tableUit1 = window->Table()[3].Uit1;
+        tableUit1 = Probe(window).Table()[3].Uit1;
         close ? void(window->close()) : window->WriteIniFile();
     });
     window->Row(3).ScrUit1->SetValue(1081);
     QTest::qWait(0);
     QTRY_COMPARE(window->isVisible(), !close);
-    // The table still lagged the spinners when it was asked.
-    QCOMPARE(tableUit1, std::int16_t(480));
+    // The schedule held the whole change when it was asked.
+    QCOMPARE(tableUit1, std::int16_t(1081));
     QCOMPARE(SpinnerTimes(window->Row(3)), (Times{420, 1081, 1081, 1140}));
     QCOMPARE(IniFixture::Read(m_dir->path()), IniFixture::Text({{3, "\"Hall\",420,1081,1081,1140,0,30,70"}}));
 }
@@ -381,13 +382,13 @@ void FrmOrvikSettingsTest::valueSetThroughAccessibilityPushes()
 
     value->setCurrentValue(1200);
     QCOMPARE(SpinnerTimes(row), (Times{420, 1200, 1200, 1380}));
-    QCOMPARE(TimesOf(window->Table()[1]), (Times{420, 1200, 1200, 1380}));
+    QCOMPARE(TimesOf(Probe(window).Table()[1]), (Times{420, 1200, 1200, 1380}));
     QCOMPARE(row.TbxAan2->text(), QStringLiteral("20 : 00"));
 
     // Past the range it stops at the end, as the arrows do.
     value->setCurrentValue(5000);
     QCOMPARE(value->currentValue().toInt(), 1439);
-    QCOMPARE(window->Table()[1].Uit2, 1439);
+    QCOMPARE(Probe(window).Table()[1].Uit2, 1439);
 }
 
 QTEST_MAIN(FrmOrvikSettingsTest)

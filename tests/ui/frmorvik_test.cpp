@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "link/frmtcpclient.h"
+#include "link/schedulemessage.h"
 #include "schedule/scriptlines.h"
 #include "settings/inifile.h"
 #include "ui/chanrow.h"
@@ -12,6 +13,7 @@
 #include "support/inifixture.h"
 #include "support/loopback.h"
 #include "support/paintwatch.h"
+#include "support/windowprobe.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -97,7 +99,6 @@ private slots:
     void tickDuringCascade();
     void tickRebuildsMessage();
     void lightSpinnersTouchNothing();
-    void upDateLicht();
     void closeIsNeverRefused();
 
 private:
@@ -125,7 +126,7 @@ void FrmOrvikTest::startUp()
 {
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Timers"));
     for (int i = 1; i <= ChanCount; ++i) {
-        QCOMPARE(m_window->Table()[i].ChanMode, ModeAan);
+        QCOMPARE(Probe(m_window).Table()[i].ChanMode, ModeAan);
         QVERIFY(m_window->Row(i).OptAan->isChecked());
         QVERIFY(!m_window->Row(i).OptTimer->isChecked());
         QVERIFY(!m_window->Row(i).CbxChanOn->isChecked());
@@ -469,22 +470,22 @@ void FrmOrvikTest::modeButtons()
 
     for (int b = 0; b < 4; ++b)
         QCOMPARE(buttons[b]->isChecked(), b == button);
-    QCOMPARE(m_window->Table()[3].ChanMode, mode);
+    QCOMPARE(Probe(m_window).Table()[3].ChanMode, mode);
     for (int i = 1; i <= ChanCount; ++i) {
         if (i == 3)
             continue;
         QVERIFY(m_window->Row(i).OptAan->isChecked());
-        QCOMPARE(m_window->Table()[i].ChanMode, ModeAan);
+        QCOMPARE(Probe(m_window).Table()[i].ChanMode, ModeAan);
     }
 }
 
 void FrmOrvikTest::clickingSelectedModeKeepsMode()
 {
     // A mode the buttons cannot show, as a hand-edited file may give.
-    m_window->Table()[5].ChanMode = 7;
+    Probe(m_window).Load(5, Chan{0, 0, 0, 0, 7});
     QTest::mouseClick(m_window->Row(5).OptAan, Qt::LeftButton);
     QVERIFY(m_window->Row(5).OptAan->isChecked());
-    QCOMPARE(m_window->Table()[5].ChanMode, 7);
+    QCOMPARE(Probe(m_window).Table()[5].ChanMode, 7);
 }
 
 void FrmOrvikTest::pastedModeWithoutButtonChecksNone()
@@ -494,18 +495,18 @@ void FrmOrvikTest::pastedModeWithoutButtonChecksNone()
     QVERIFY(!m_window->ApplySchedules({{5, *ReadRowLine("mode 7")}}));
     for (const QRadioButton *button : {row.OptTimer, row.OptAan, row.OptUit, row.OptLicht})
         QVERIFY(!button->isChecked());
-    QCOMPARE(m_window->Table()[5].ChanMode, 7);
+    QCOMPARE(Probe(m_window).Table()[5].ChanMode, 7);
 
     QTest::mouseClick(row.OptTimer, Qt::LeftButton);
     QVERIFY(row.OptTimer->isChecked());
-    QCOMPARE(m_window->Table()[5].ChanMode, ModeTimer);
+    QCOMPARE(Probe(m_window).Table()[5].ChanMode, ModeTimer);
     // Still one choice of four.
     QTest::mouseClick(row.OptUit, Qt::LeftButton);
     QVERIFY(!row.OptTimer->isChecked());
     m_window->Undo();
     m_window->Undo();
     QVERIFY(!row.OptTimer->isChecked());
-    QCOMPARE(m_window->Table()[5].ChanMode, 7);
+    QCOMPARE(Probe(m_window).Table()[5].ChanMode, 7);
 }
 
 void FrmOrvikTest::tickShowsClock_data()
@@ -546,7 +547,7 @@ void FrmOrvikTest::tickRepaintsOnlyWhatChanged()
     if (descriptionLength > 0)
         row.TbxName->setText(QString(descriptionLength, QLatin1Char('d')));
     // Channel 3 goes on at 07:30.
-    m_window->Table()[3] = Chan{450, 480, 1080, 1140};
+    Probe(m_window).Load(3, Chan{450, 480, 1080, 1140});
     row.OptTimer->setChecked(true);
     m_now = switches ? ClockTime{7, 29, 59} : ClockTime{7, 30, 5};
     m_window->Tick();
@@ -597,14 +598,13 @@ void FrmOrvikTest::tickSetsChanOnByMode()
 {
     // Channels 1-4 on a timer at 07:00-08:00 and 18:00-19:00, 5 always on,
     // 6 always off, 7 in light mode, 8 in a mode the program does not know.
-    ChanTable &table = m_window->Table();
     for (int i = 1; i <= 4; ++i) {
-        table[i] = Chan{420, 480, 1080, 1140};
+        Probe(m_window).Load(i, Chan{420, 480, 1080, 1140});
         m_window->Row(i).OptTimer->setChecked(true);
     }
     m_window->Row(6).OptUit->setChecked(true);
     m_window->Row(7).OptLicht->setChecked(true);
-    table[8].ChanMode = 7;
+    Probe(m_window).Load(8, Chan{0, 0, 0, 0, 7});
     m_window->Row(7).CbxChanOn->setChecked(true);
     m_window->Row(5).CbxChanOn->setChecked(false);
     m_window->Row(6).CbxChanOn->setChecked(true);
@@ -673,7 +673,7 @@ void FrmOrvikTest::timerFollowsSpinnerEdits()
     row.ScrUit1->setFocus();
     QTest::keyClick(row.ScrUit1, Qt::Key_Up);
     QCOMPARE(row.TbxUit1->text(), QStringLiteral("08 : 01"));
-    QCOMPARE(m_window->Table()[3].Uit1, 481);
+    QCOMPARE(Probe(m_window).Table()[3].Uit1, 481);
     m_window->Tick();
     QVERIFY(row.CbxChanOn->isChecked());
 
@@ -697,23 +697,27 @@ void FrmOrvikTest::tickDuringCascade()
     m_window->Tick();
     QVERIFY(row.CbxChanOn->isChecked());
 
-    // A tick that falls due while the cascade yields sees a partly stored row.
-    bool tickedMidway = false;
-    Chan seenMidway;
+    // A tick that falls due as the cascade starts comes after its end: the
+    // message it builds holds the row pushed whole, never a part of it.
+    bool ticked = false;
+    std::string seen;
     QMetaObject::invokeMethod(
         m_window.get(),
         [&] {
             m_window->Tick();
-            tickedMidway = true;
-            seenMidway = m_window->Table()[3];
+            ticked = true;
+            seen = m_window->Message();
         },
         Qt::QueuedConnection);
     row.ScrUit2->SetValue(400);
-    QVERIFY(tickedMidway);
-    QCOMPARE(seenMidway.Uit2, 1140);
+    QVERIFY(!ticked);
+    QTRY_VERIFY(ticked);
+    std::string whole;
+    MakeMessage(Probe(m_window).Table(), whole);
+    QCOMPARE(seen, whole);
 
     const Chan done{400, 400, 400, 400, ModeTimer};
-    QCOMPARE(m_window->Table()[3], done);
+    QCOMPARE(Probe(m_window).Table()[3], done);
     QCOMPARE(row.ScrAan1->Value(), 400);
     QCOMPARE(row.TbxAan1->text(), QStringLiteral("06 : 40"));
     QCOMPARE(row.TbxUit2->text(), QStringLiteral("06 : 40"));
@@ -744,23 +748,13 @@ void FrmOrvikTest::tickRebuildsMessage()
 void FrmOrvikTest::lightSpinnersTouchNothing()
 {
     ChanRow &row = m_window->Row(2);
-    const Chan before = m_window->Table()[2];
+    const Chan before = Probe(m_window).Table()[2];
     row.ScrLichtAan->SetValue(40);
     row.ScrLichtUit->SetValue(60);
-    QCOMPARE(m_window->Table()[2], before);
+    QCOMPARE(Probe(m_window).Table()[2], before);
     QCOMPARE(row.TbxLichtAan->text(), QStringLiteral("Aan"));
     QCOMPARE(row.TbxLichtUit->text(), QStringLiteral("Uit"));
     QCOMPARE(row.TbxAan1->text(), QStringLiteral("00 : 00"));
-}
-
-void FrmOrvikTest::upDateLicht()
-{
-    const QLineEdit *light = Find<QLineEdit>(m_window.get(), "Light level");
-    m_window->UpDateLicht(7);
-    QCOMPARE(light->text(), QStringLiteral("7"));
-    QCOMPARE(m_window->LichtNivo(), 7);
-    m_window->UpDateLicht(255);
-    QCOMPARE(light->text(), QStringLiteral("255"));
 }
 
 void FrmOrvikTest::closeIsNeverRefused()

@@ -18,6 +18,7 @@
 #include "support/loopback.h"
 #include "support/rowtimes.h"
 #include "support/shownwindow.h"
+#include "support/windowprobe.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -192,7 +193,7 @@ void TimeBoxTest::typed()
             QTest::keyClicks(edit, QString(c));
     }
     QCOMPARE(SpinnerTimes(Row()), times);
-    QCOMPARE(TableTimes(m_window->Table()[3]), times);
+    QCOMPARE(TableTimes(Probe(m_window).Table()[3]), times);
     QCOMPARE(BoxTexts(Row()), Shown(times));
     QVERIFY(!edit->Edited());
 }
@@ -406,7 +407,7 @@ void TimeBoxTest::tabLandsOnTheCheckedMode()
     QTest::keyClick(Row().OptUit, Qt::Key_Left);
     QCOMPARE(QApplication::focusWidget(), Row().OptAan);
     QVERIFY(Row().OptAan->isChecked());
-    QCOMPARE(m_window->Table()[3].ChanMode, ModeAan);
+    QCOMPARE(Probe(m_window).Table()[3].ChanMode, ModeAan);
     QTest::keyClick(Row().OptAan, Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), Row().TbxUit2);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -460,8 +461,8 @@ void TimeBoxTest::tabLandsOnTheChosenMode()
         } else if (way == "paste") {
             QApplication::clipboard()->setText(line);
             m_window->ShowOverview();
-            QVERIFY(QTest::qWaitFor([this] { return QApplication::activeWindow() == m_window->Overview(); }));
-            DayList &list = m_window->Overview()->List();
+            QVERIFY(QTest::qWaitFor([this] { return QApplication::activeWindow() == Probe(m_window).Overview(); }));
+            DayList &list = Probe(Probe(m_window).Overview()).List();
             list.Select(3, 3);
             QTest::keyClick(&list, Qt::Key_V, Qt::ControlModifier);
             QTest::keyClick(&list, Qt::Key_Escape);
@@ -478,7 +479,7 @@ void TimeBoxTest::tabLandsOnTheChosenMode()
             m_window->Redo();
         }
     }
-    QCOMPARE(m_window->Table()[3].ChanMode, mode);
+    QCOMPARE(Probe(m_window).Table()[3].ChanMode, mode);
     QRadioButton *stop = button(mode) ? button(mode) : Row().OptTimer;
     Row().TbxUit2->setFocus(Qt::TabFocusReason);
     // No other mode on the way: a reader hears the first focus it is told of.
@@ -498,7 +499,7 @@ void TimeBoxTest::tabLandsOnTheChosenMode()
     QRadioButton *next = button(mode) ? button((mode + 1) % 4) : Row().OptAan;
     QCOMPARE(QApplication::focusWidget(), next);
     QVERIFY(next->isChecked());
-    QCOMPARE(m_window->Table()[3].ChanMode, button(mode) ? (mode + 1) % 4 : ModeAan);
+    QCOMPARE(Probe(m_window).Table()[3].ChanMode, button(mode) ? (mode + 1) % 4 : ModeAan);
     QVERIFY(!next->accessibleDescription().startsWith(QStringLiteral("None")));
     QVERIFY(!Row().OptTimer->accessibleDescription().startsWith(QStringLiteral("None")));
 }

@@ -10,6 +10,7 @@
 #include "support/loopback.h"
 #include "support/rowtimes.h"
 #include "support/shownwindow.h"
+#include "support/windowprobe.h"
 
 #include <QApplication>
 #include <QRadioButton>
@@ -85,7 +86,7 @@ void UndoTest::CheckRow(int i, const Times &times)
 {
     QCOMPARE(SpinnerTimes(Row(i)), times);
     QCOMPARE(BoxTexts(Row(i)), Shown(times));
-    QCOMPARE(TableTimes(m_window->Table()[i]), times);
+    QCOMPARE(TableTimes(Probe(m_window).Table()[i]), times);
 }
 
 void UndoTest::Key(int key, Qt::KeyboardModifiers modifiers)
@@ -126,7 +127,7 @@ void UndoTest::stepsUndoneInOrder()
     Type(Row(1).TbxUit1, QStringLiteral("9:00"));
     Type(Row(2).TbxAan2, QStringLiteral("18:00"));
     Type(Row(1).TbxUit2, QStringLiteral("23:30"));
-    QCOMPARE(m_window->History()->count(), 3);
+    QCOMPARE(Probe(m_window).History()->count(), 3);
     const Times first{435, 540, 1110, 1380};
     const Times second{390, 450, 1080, 1410};
     CheckRow(1, {435, 540, 1110, 1410});
@@ -147,7 +148,7 @@ void UndoTest::runOfUpKeysIsOneStep()
     for (int i = 0; i < 10; ++i)
         Key(Qt::Key_Up);
     CheckRow(2, {390, 460, 1020, 1410});
-    QCOMPARE(m_window->History()->count(), 1);
+    QCOMPARE(Probe(m_window).History()->count(), 1);
     Key(Qt::Key_Z, Qt::ControlModifier);
     CheckRow(2, Times2);
     // Redone, the run comes back whole, to its tenth step.
@@ -158,26 +159,26 @@ void UndoTest::runOfUpKeysIsOneStep()
     Key(Qt::Key_Up);
     Key(Qt::Key_Down);
     CheckRow(2, Times2);
-    QCOMPARE(m_window->History()->index(), 0);
+    QCOMPARE(Probe(m_window).History()->index(), 0);
     // Another spinner's run is a step of its own, whatever its row.
     Key(Qt::Key_Up);
     QTest::mouseClick(Row(1).TbxAan2, Qt::LeftButton);
     Key(Qt::Key_Up);
-    QCOMPARE(m_window->History()->index(), 2);
+    QCOMPARE(Probe(m_window).History()->index(), 2);
     m_window->Undo();
     m_window->Undo();
     // A Page step is a step of its own.
     Key(Qt::Key_Up);
     Key(Qt::Key_PageUp);
-    QCOMPARE(m_window->History()->count(), 2);
+    QCOMPARE(Probe(m_window).History()->count(), 2);
     // So is a time typed into the box the arrow stepped, at once after it.
     Key(Qt::Key_Up);
     Row(1).TbxAan2->selectAll();
     QTest::keyClicks(Row(1).TbxAan2, QStringLiteral("19:00"));
     Key(Qt::Key_Return);
-    QCOMPARE(m_window->History()->count(), 4);
+    QCOMPARE(Probe(m_window).History()->count(), 4);
     m_window->Undo();
-    QCOMPARE(m_window->Table()[1].Aan2, 1110 + 1 + 60 + 1);
+    QCOMPARE(Probe(m_window).Table()[1].Aan2, 1110 + 1 + 60 + 1);
 }
 
 void UndoTest::modeAndDescriptionUndone()
@@ -186,22 +187,22 @@ void UndoTest::modeAndDescriptionUndone()
     Row(1).OptTimer->setFocus(Qt::TabFocusReason);
     Key(Qt::Key_Right);
     QVERIFY(Row(1).OptAan->isChecked());
-    QCOMPARE(m_window->Table()[1].ChanMode, ModeAan);
+    QCOMPARE(Probe(m_window).Table()[1].ChanMode, ModeAan);
     // A description is one step when its box is left.
     QTest::mouseClick(Row(2).TbxName, Qt::LeftButton);
     Row(2).TbxName->end(false);
     QTest::keyClicks(Row(2).TbxName, QStringLiteral(" way"));
     Row(1).TbxName->setFocus();
-    QCOMPARE(m_window->History()->count(), 2);
+    QCOMPARE(Probe(m_window).History()->count(), 2);
     // Back in the box, Ctrl+Z takes back the description's step whole.
     QTest::mouseClick(Row(2).TbxName, Qt::LeftButton);
     Key(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(Row(2).TbxName->text(), QStringLiteral("Hall"));
-    QCOMPARE(m_window->History()->index(), 1);
+    QCOMPARE(Probe(m_window).History()->index(), 1);
     QVERIFY(Row(1).OptAan->isChecked());
     Key(Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(Row(1).OptTimer->isChecked());
-    QCOMPARE(m_window->Table()[1].ChanMode, ModeTimer);
+    QCOMPARE(Probe(m_window).Table()[1].ChanMode, ModeTimer);
     CheckRow(1, Times1);
 }
 
@@ -222,22 +223,24 @@ void UndoTest::unappliedEditIsDroppedFirst()
     QTest::keyClicks(Row(2).TbxName, QStringLiteral("x"));
     Key(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(Row(2).TbxName->text(), QStringLiteral("Hall"));
-    QCOMPARE(m_window->History()->index(), 0);
+    QCOMPARE(Probe(m_window).History()->index(), 0);
 }
 
 void UndoTest::undoWaitsForTheReaction()
 {
-    // Ctrl+Z pressed at the first yield of a reaction that pushes three boxes.
+    // Ctrl+Z pressed while a change that pushes three boxes is made: it
+    // comes once the change, pushes and all, has run to its end.
     Type(Row(2).TbxUit1, QStringLiteral("8:00"));
-    bool undoneDuring = false;
+    bool set = false;
+    bool undoneAfter = false;
     QTimer::singleShot(0, m_window.get(), [&] {
+        undoneAfter = set && SpinnerTimes(Row(1)) == (Times{1400, 1400, 1400, 1400});
         m_window->Undo();
-        undoneDuring = SpinnerTimes(Row(1)) == Times1;
     });
     Row(1).ScrAan1->SetValue(1400);
-    QTRY_VERIFY(!Row(1).Reacting());
-    QVERIFY(!undoneDuring);
-    // The reaction's step was undone, whole; the step before is still there.
+    set = true;
+    QTRY_VERIFY(undoneAfter);
+    // The change's step was undone, whole; the step before is still there.
     CheckRow(1, Times1);
     CheckRow(2, {390, 480, 1020, 1410});
 }
@@ -248,7 +251,7 @@ void UndoTest::historyKeepsAThousandSteps()
     for (int i = 0; i < 1005; ++i) {
         Key(i % 2 ? Qt::Key_PageDown : Qt::Key_PageUp);
     }
-    QCOMPARE(m_window->History()->count(), 1000);
+    QCOMPARE(Probe(m_window).History()->count(), 1000);
 }
 
 void UndoTest::closeSavesTheUndoneState()
