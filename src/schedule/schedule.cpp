@@ -12,21 +12,21 @@ class ChanTimes : public TimeSpinnerRow
 {
 public:
     explicit ChanTimes(Chan &chan)
-        : m_chan(chan)
+        : m_fields(chan)
     { }
 
-    std::int16_t Value(TimeSpinner spinner) const override { return TimeField(m_chan, spinner); }
+    std::int16_t Value(TimeSpinner spinner) const override { return TimeField(m_fields, spinner); }
 
     void SetValue(TimeSpinner spinner, std::int16_t v) override
     {
-        if (TimeField(m_chan, spinner) == v)
+        if (TimeField(m_fields, spinner) == v)
             return;
-        TimeField(m_chan, spinner) = v;
+        TimeField(m_fields, spinner) = v;
         ReactToTimeChange(*this, spinner);
     }
 
 private:
-    Chan &m_chan;
+    Chan &m_fields;
 };
 
 } // namespace

@@ -132,7 +132,7 @@ QSize DayDelegate::RowSize(bool least) const
 }
 
 bool DayDelegate::editorEvent(
-    QEvent *event, QAbstractItemModel *, const QStyleOptionViewItem &option, const QModelIndex &index)
+    QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option, const QModelIndex &index)
 {
     const QEvent::Type type = event->type();
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
@@ -170,7 +170,7 @@ bool DayDelegate::editorEvent(
         }
         if (const std::int16_t minute = MinuteAt(option.rect, x - m_grabOffset, mouse->modifiers() & Qt::ShiftModifier);
             minute != TimeField(chan, m_dragged))
-            emit EndDragged(DayModel::RowOf(index), m_dragged, minute);
+            model->setData(index, minute, DayModel::EndRole(m_dragged));
         m_view->update(index);
         return true;
     default:

@@ -16,9 +16,9 @@ class QAbstractItemView;
 // a bar over the 24 hours, the current minute as a line, and what it does
 // next; the rows come from a DayModel.
 //
-// A timer's span ends can be dragged: EndDragged tells each new time
-// (snapped to 5 minutes, to 1 with Shift), DragFinished the drag's end.
-// It does not change the times itself: they come back through the model.
+// A timer's span ends can be dragged: each new time (snapped to 5 minutes,
+// to 1 with Shift) is set in the model, under DayModel::EndRole;
+// DragFinished tells the drag's end.
 class DayDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -55,7 +55,6 @@ public:
     static constexpr int Steady = 3;
 
 signals:
-    void EndDragged(int row, TimeSpinner end, std::int16_t minute);
     void DragFinished();
 
 private:

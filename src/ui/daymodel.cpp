@@ -3,10 +3,12 @@
 
 #include "schedule/dayplan.h"
 #include "schedule/schedule.h"
+#include "ui/schedulehistory.h"
 
-DayModel::DayModel(Schedule &schedule, QObject *parent)
+DayModel::DayModel(Schedule &schedule, ScheduleHistory &history, QObject *parent)
     : QAbstractListModel(parent)
     , m_schedule(schedule)
+    , m_history(history)
 {
     schedule.Watch([this](int i, unsigned) {
         const QModelIndex changed = index(i - 1);
@@ -60,4 +62,20 @@ QVariant DayModel::data(const QModelIndex &index, int role) const
     const int i = RowOf(index);
     return QString::fromStdString(
         DayRowText(ChanName(i), Name(i).toStdString(), m_schedule[i], m_now));
+}
+
+Qt::ItemFlags DayModel::flags(const QModelIndex &index) const
+{
+    const Qt::ItemFlags flags = QAbstractListModel::flags(index);
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return flags;
+    return DayKindOf(m_schedule[RowOf(index)].ChanMode) == DayKind::Timer ? flags | Qt::ItemIsEditable : flags;
+}
+
+bool DayModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (!(flags(index) & Qt::ItemIsEditable) || role < EndRole(TimeSpinner::Aan1) || role > EndRole(TimeSpinner::Uit2))
+        return false;
+    const auto end = static_cast<TimeSpinner>(role - EndRole(TimeSpinner::Aan1));
+    return !m_history.Drag(RowOf(index), end, static_cast<std::int16_t>(value.toInt())).empty();
 }

@@ -30,7 +30,7 @@ constexpr int Margin = 8;
 
 } // namespace
 
-FrmDagoverzicht::FrmDagoverzicht(Schedule &schedule, QWidget *parent)
+FrmDagoverzicht::FrmDagoverzicht(Schedule &schedule, ScheduleHistory &history, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_schedule(schedule)
 {
@@ -45,7 +45,7 @@ FrmDagoverzicht::FrmDagoverzicht(Schedule &schedule, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     // Above the rows, room for the hours.
     layout->setContentsMargins(Margin, Margin + fontMetrics().height(), Margin, Margin);
-    m_model = new DayModel(schedule, this);
+    m_model = new DayModel(schedule, history, this);
     m_list = new DayList(this);
     m_list->setModel(m_model);
     m_list->setAccessibleName(QStringLiteral("Switches"));
@@ -66,7 +66,6 @@ FrmDagoverzicht::FrmDagoverzicht(Schedule &schedule, QWidget *parent)
         if (m_selected.first != m_selected.second || shrunk)
             Notice::Announce(QCoreApplication::translate("FrmDagoverzicht", "%1 selected").arg(SelectedRows()));
     });
-    connect(&m_list->Delegate(), &DayDelegate::EndDragged, this, &FrmDagoverzicht::EndDragged);
     connect(&m_list->Delegate(), &DayDelegate::DragFinished, this, &FrmDagoverzicht::DragFinished);
     connect(m_list, &DayList::doubleClicked, this,
         [this](const QModelIndex &index) { emit RowActivated(DayModel::RowOf(index)); });

@@ -15,6 +15,7 @@ class DayList;
 class DayModel;
 class QLabel;
 class Schedule;
+class ScheduleHistory;
 
 // The day's overview, "Dagoverzicht": each row's day as a bar over the 24
 // hours, the current minute as a line, and what the controller was last
@@ -35,7 +36,8 @@ class FrmDagoverzicht : public QWidget
     Q_OBJECT
 
 public:
-    FrmDagoverzicht(Schedule &schedule, QWidget *parent);
+    // A drag in it is a step of history.
+    FrmDagoverzicht(Schedule &schedule, ScheduleHistory &history, QWidget *parent);
 
     // Moves the current-minute line and the next changes; nothing for the same minute.
     void SetMinute(std::int16_t now);
@@ -52,7 +54,6 @@ public:
     QLabel *LblController = nullptr;
 
 signals:
-    void EndDragged(int row, TimeSpinner end, std::int16_t minute);
     void DragFinished();
     void RowActivated(int row);
     void SchedulesPasted(int first, const std::vector<RowSchedule> &rows);

@@ -125,15 +125,12 @@ void FrmOrvik::ShowOverview()
 
 void FrmOrvik::MakeOverview()
 {
-    m_overview = new FrmDagoverzicht(m_schedule, this);
+    m_overview = new FrmDagoverzicht(m_schedule, *m_history, this);
     m_overview->SetMinute(m_tijdNu);
     m_overview->ShowControllerLine(m_link->ControllerLine());
     connect(m_link, &FrmTcpClient::ControllerLineChanged, m_overview, &FrmDagoverzicht::ShowControllerLine);
     // Undo, redo, Ctrl+D and Ctrl+L work there as here.
     m_overview->addActions(actions());
-    // The whole drag is one step.
-    connect(m_overview, &FrmDagoverzicht::EndDragged, this,
-        [this](int i, TimeSpinner spinner, std::int16_t minute) { m_history->Drag(i, spinner, minute); });
     connect(m_overview, &FrmDagoverzicht::DragFinished, this, &FrmOrvik::EndDrag);
     connect(m_overview, &FrmDagoverzicht::RowActivated, this, &FrmOrvik::FocusRow);
     connect(m_overview, &FrmDagoverzicht::SchedulesPasted, this,

@@ -68,6 +68,7 @@ private slots:
     void endsTakenByAPress_data();
     void endsTakenByAPress();
     void hidingEndsTheDrag();
+    void modelEditsATimersTimes();
     void copyOneRowOntoThreeOthers();
     void severalLinesFillTheRowsBelow();
     void pasteThatDoesNotReadChangesNothing_data();
@@ -367,6 +368,30 @@ void DagoverzichtTest::hidingEndsTheDrag()
     Row(2).OptUit->click();
     QCOMPARE(Probe(m_window).History()->count(), steps + 2);
     m_window->Undo();
+    m_window->Undo();
+    QCOMPARE(TableTimes(Probe(m_window).Table()[1]), (Times{420, 480, 1080, 1140}));
+}
+
+void DagoverzichtTest::modelEditsATimersTimes()
+{
+    Overview();
+    QAbstractItemModel &model = *List().model();
+    const int steps = Probe(m_window).History()->count();
+    // A timer's row takes its times as a drag sets them, pushes and all.
+    QVERIFY(model.flags(model.index(0, 0)) & Qt::ItemIsEditable);
+    QVERIFY(model.setData(model.index(0, 0), 1110, DayModel::EndRole(TimeSpinner::Uit1)));
+    QCOMPARE(TableTimes(Probe(m_window).Table()[1]), (Times{420, 1110, 1110, 1140}));
+    QCOMPARE(Row(1).TbxAan2->text(), QStringLiteral("18 : 30"));
+    QVERIFY(model.setData(model.index(0, 0), 1120, DayModel::EndRole(TimeSpinner::Uit1)));
+    // The same time again changes nothing; nor a role that is no time.
+    QVERIFY(!model.setData(model.index(0, 0), 1120, DayModel::EndRole(TimeSpinner::Uit1)));
+    QVERIFY(!model.setData(model.index(0, 0), 300, Qt::EditRole));
+    // A row in another mode draws no bars to drag.
+    QVERIFY(!(model.flags(model.index(3, 0)) & Qt::ItemIsEditable));
+    QVERIFY(!model.setData(model.index(3, 0), 300, DayModel::EndRole(TimeSpinner::Aan1)));
+    QCOMPARE(TableTimes(Probe(m_window).Table()[4]), (Times{0, 0, 0, 0}));
+    // The drag is one step.
+    QCOMPARE(Probe(m_window).History()->count(), steps + 1);
     m_window->Undo();
     QCOMPARE(TableTimes(Probe(m_window).Table()[1]), (Times{420, 480, 1080, 1140}));
 }
