@@ -56,16 +56,6 @@ std::pair<int, int> DayList::SelectionEnds() const
     return {first->row() + 1, last->row() + 1};
 }
 
-void DayList::Select(int anchor, int current)
-{
-    const QModelIndex from = model()->index(std::clamp(anchor, 1, ChanCount) - 1, 0);
-    const QModelIndex to = model()->index(std::clamp(current, 1, ChanCount) - 1, 0);
-    // Through the view, so that Shift and an arrow go on from anchor.
-    setCurrentIndex(from);
-    selectionModel()->select(QItemSelection(from, to), QItemSelectionModel::ClearAndSelect);
-    selectionModel()->setCurrentIndex(to, QItemSelectionModel::NoUpdate);
-}
-
 QSize DayList::sizeHint() const
 {
     return Rows(m_delegate->RowSize(false));

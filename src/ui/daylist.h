@@ -20,8 +20,6 @@ public:
     // The rows selected, first and last, from 1; Qt keeps them contiguous.
     int SelectionFirst() const;
     int SelectionLast() const;
-    // Selects the rows from anchor to current, current holding the focus.
-    void Select(int anchor, int current);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

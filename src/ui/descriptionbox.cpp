@@ -95,9 +95,10 @@ void DescriptionBox::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu *menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    // Qt 6.4 names none of the menu's actions; Paste is the one that calls paste().
+    // Qt 6.4 names none of the menu's actions; Paste is the one that calls
+    // paste(), connected by the slot's name, which only its name undoes.
     for (QAction *action : menu->actions())
-        if (disconnect(action, &QAction::triggered, this, &QLineEdit::paste))
+        if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste())))
             connect(action, &QAction::triggered, this, [this] {
                 if (!Refuses(QApplication::clipboard()->text()))
                     paste();

@@ -81,7 +81,7 @@ FrmDagoverzicht::FrmDagoverzicht(Schedule &schedule, ScheduleHistory &history, Q
     paste->setShortcuts(QKeySequence::Paste);
     connect(paste, &QAction::triggered, this, &FrmDagoverzicht::Paste);
     addActions({copy, paste});
-    m_list->Select(1, 1);
+    m_list->setCurrentIndex(m_model->index(0));
 }
 
 void FrmDagoverzicht::SetMinute(std::int16_t now)

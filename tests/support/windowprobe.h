@@ -56,3 +56,14 @@ inline OverviewProbe Probe(FrmDagoverzicht *overview)
 {
     return {*overview};
 }
+
+// Selects list's rows from anchor to current, current holding the focus, so
+// that Shift and an arrow go on from anchor.
+inline void Select(DayList &list, int anchor, int current)
+{
+    const QModelIndex from = list.model()->index(anchor - 1, 0);
+    const QModelIndex to = list.model()->index(current - 1, 0);
+    list.setCurrentIndex(from);
+    list.selectionModel()->select(QItemSelection(from, to), QItemSelectionModel::ClearAndSelect);
+    list.selectionModel()->setCurrentIndex(to, QItemSelectionModel::NoUpdate);
+}

@@ -33,6 +33,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QUndoStack>
@@ -78,9 +79,12 @@ private slots:
     void modeTypedAloneKeepsTheTimes();
     void enterGoesToTheRow();
     void arrowsMoveAndSelect();
+    void pageKeysMoveByAGroup_data();
+    void pageKeysMoveByAGroup();
     void clicksSelectAndShow();
     void everyKeyHasAnAnswer();
     void noRepaintBetweenMinutes();
+    void everyRowIsToldOfTheMinute();
     void controllerLine();
     void placedBeside_data();
     void placedBeside();
@@ -399,12 +403,12 @@ void DagoverzichtTest::modelEditsATimersTimes()
 void DagoverzichtTest::copyOneRowOntoThreeOthers()
 {
     Overview();
-    List().Select(1, 1);
+    Select(List(), 1, 1);
     Key(&List(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("I 1 Drie: timer 07:00-08:00 18:00-19:00"));
 
     const int steps = Probe(m_window).History()->count();
-    List().Select(5, 5);
+    Select(List(), 5, 5);
     Key(&List(), Qt::Key_Down, Qt::ShiftModifier);
     Key(&List(), Qt::Key_Down, Qt::ShiftModifier);
     QCOMPARE(List().SelectionFirst(), 5);
@@ -429,10 +433,10 @@ void DagoverzichtTest::copyOneRowOntoThreeOthers()
 void DagoverzichtTest::severalLinesFillTheRowsBelow()
 {
     FrmDagoverzicht &overview = Overview();
-    List().Select(1, 4);
+    Select(List(), 1, 4);
     overview.Copy();
     QCOMPARE(QApplication::clipboard()->text().split(u'\n').size(), 4);
-    List().Select(10, 10);
+    Select(List(), 10, 10);
     overview.Paste();
     for (int i = 1; i <= 4; ++i) {
         QCOMPARE(TableTimes(Probe(m_window).Table()[9 + i]), TableTimes(Probe(m_window).Table()[i]));
@@ -462,7 +466,7 @@ void DagoverzichtTest::pasteThatDoesNotReadChangesNothing()
     const std::array<Chan, 3> before{Probe(m_window).Table()[14], Probe(m_window).Table()[15], Probe(m_window).Table()[16]};
     const int steps = Probe(m_window).History()->count();
     QApplication::clipboard()->setText(text);
-    List().Select(row, row);
+    Select(List(), row, row);
     Key(&List(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(Probe(m_window).History()->count(), steps);
     // Told in the schedule window's line, as the overview has none, and at
@@ -527,7 +531,7 @@ void DagoverzichtTest::modeTypedAloneKeepsTheTimes()
     const int steps = Probe(m_window).History()->count();
     QApplication::clipboard()->setText(QStringLiteral("always off\n"));
     Overview();
-    List().Select(2, 2);
+    Select(List(), 2, 2);
     Key(&List(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(Probe(m_window).Table()[2].ChanMode, ModeUit);
     QVERIFY(Row(2).OptUit->isChecked());
@@ -546,7 +550,7 @@ void DagoverzichtTest::modeTypedAloneKeepsTheTimes()
 void DagoverzichtTest::enterGoesToTheRow()
 {
     Overview();
-    List().Select(6, 6);
+    Select(List(), 6, 6);
     Key(&List(), Qt::Key_Return);
     QTRY_COMPARE(QApplication::activeWindow(), m_window.get());
     QCOMPARE(QApplication::focusWidget(), Row(6).TbxAan1);
@@ -592,6 +596,30 @@ void DagoverzichtTest::arrowsMoveAndSelect()
     QCOMPARE(current(), 16);
     QCOMPARE(List().SelectionFirst(), 16);
     QCOMPARE(List().SelectionLast(), 16);
+}
+
+void DagoverzichtTest::pageKeysMoveByAGroup_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("to");
+    QTest::newRow("down a group") << 5 << int(Qt::Key_PageDown) << 9;
+    QTest::newRow("down to the last row") << 12 << int(Qt::Key_PageDown) << 16;
+    QTest::newRow("down, held at the last row") << 14 << int(Qt::Key_PageDown) << 16;
+    QTest::newRow("up to the first row") << 5 << int(Qt::Key_PageUp) << 1;
+    QTest::newRow("up, held at the first row") << 3 << int(Qt::Key_PageUp) << 1;
+}
+
+void DagoverzichtTest::pageKeysMoveByAGroup()
+{
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, to);
+    Overview();
+    Select(List(), from, from);
+    Key(&List(), key);
+    QCOMPARE(List().currentIndex().row() + 1, to);
+    QCOMPARE(List().SelectionFirst(), to);
 }
 
 void DagoverzichtTest::everyKeyHasAnAnswer()
@@ -652,6 +680,25 @@ void DagoverzichtTest::noRepaintBetweenMinutes()
     m_now = {12, 1, 0};
     m_window->Tick();
     QTRY_VERIFY(watch.Painted().contains(List().viewport()));
+}
+
+void DagoverzichtTest::everyRowIsToldOfTheMinute()
+{
+    Overview();
+    QSignalSpy told(List().model(), &QAbstractItemModel::dataChanged);
+    m_now = {12, 1, 0};
+    m_window->Tick();
+    // Every row's text tells the minute: the views and a reader hear of all sixteen.
+    QSet<int> rows;
+    for (const QList<QVariant> &change : told)
+        for (int row = change[0].toModelIndex().row(); row <= change[1].toModelIndex().row(); ++row)
+            rows << row + 1;
+    QCOMPARE(rows.size(), ChanCount);
+    // Nothing for a tick in the same minute.
+    told.clear();
+    m_now = {12, 1, 30};
+    m_window->Tick();
+    QCOMPARE(told.size(), 0);
 }
 
 void DagoverzichtTest::controllerLine()

@@ -24,6 +24,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -96,6 +99,8 @@ private slots:
     void clickBackIntoAWindowSelectsTheTime();
     void refusedPastesAreShown_data();
     void refusedPastesAreShown();
+    void descriptionRefusesEveryWayIn_data();
+    void descriptionRefusesEveryWayIn();
     void everyKeyHasAnAnswer();
 
 private:
@@ -463,7 +468,7 @@ void TimeBoxTest::tabLandsOnTheChosenMode()
             m_window->ShowOverview();
             QVERIFY(QTest::qWaitFor([this] { return QApplication::activeWindow() == Probe(m_window).Overview(); }));
             DayList &list = Probe(Probe(m_window).Overview()).List();
-            list.Select(3, 3);
+            Select(list, 3, 3);
             QTest::keyClick(&list, Qt::Key_V, Qt::ControlModifier);
             QTest::keyClick(&list, Qt::Key_Escape);
             m_window->activateWindow();
@@ -686,6 +691,59 @@ void TimeBoxTest::refusedPastesAreShown()
     QCOMPARE(box->text(), before);
     const QString shown = m_window->findChild<RefusalLine *>()->text();
     QVERIFY2(shown.startsWith(why), qPrintable(shown));
+}
+
+void TimeBoxTest::descriptionRefusesEveryWayIn_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("incoming");
+    QTest::addColumn<QString>("why");
+    const QString quote = QStringLiteral("A description cannot hold a double quote, which ends it in Timers.Ini");
+    const QString line = QStringLiteral("A description is one line");
+    for (const char *way : {"drop", "middle click", "menu paste"}) {
+        QTest::addRow("a double quote by %s", way) << way << "say \"hi\"" << quote;
+        QTest::addRow("a line break by %s", way) << way << "one\ntwo" << line;
+    }
+}
+
+void TimeBoxTest::descriptionRefusesEveryWayIn()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, incoming);
+    QFETCH(QString, why);
+    QLineEdit *box = Row().TbxName;
+    box->setFocus();
+    const QString before = box->text();
+    const int steps = Probe(m_window).History()->count();
+    if (way == "drop") {
+        QMimeData data;
+        data.setText(incoming);
+        QDropEvent drop(box->rect().center(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        // Straight to the box: an application hands on only a drop whose drag it saw come.
+        static_cast<QObject *>(box)->event(&drop);
+    } else if (way == "middle click") {
+        // Only where the system has a selection, as an X display does.
+        if (!QApplication::clipboard()->supportsSelection())
+            QSKIP("no selection to paste from here");
+        QApplication::clipboard()->setText(incoming, QClipboard::Selection);
+        QTest::mouseClick(box, Qt::MiddleButton, {}, box->rect().center());
+    } else {
+        QApplication::clipboard()->setText(incoming);
+        QContextMenuEvent menuAsked(QContextMenuEvent::Keyboard, box->rect().center(), box->mapToGlobal(box->rect().center()));
+        QApplication::sendEvent(box, &menuAsked);
+        QMenu *menu = nullptr;
+        QTRY_VERIFY((menu = box->findChild<QMenu *>()));
+        QAction *paste = nullptr;
+        for (QAction *action : menu->actions())
+            if (action->text().startsWith(QStringLiteral("&Paste")))
+                paste = action;
+        QVERIFY(paste);
+        paste->trigger();
+        menu->close();
+    }
+    QCOMPARE(box->text(), before);
+    QCOMPARE(m_window->findChild<RefusalLine *>()->text(), why + QStringLiteral("; nothing was pasted"));
+    QCOMPARE(Probe(m_window).History()->count(), steps);
 }
 
 void TimeBoxTest::everyKeyHasAnAnswer()
