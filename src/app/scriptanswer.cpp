@@ -15,11 +15,12 @@ void AnswerScript(
         QString why;
         const auto rows = ParseScriptLines(payload, QStringLiteral("the lines"), why);
         const QString before = window.ScheduleLines();
-        const auto refusal = rows ? window.ApplySchedules(*rows) : std::optional<QString>(why);
+        if (rows)
+            window.ApplySchedules(*rows);
         // An apply that changes nothing writes nothing, as without a window.
-        if (!refusal && window.ScheduleLines() != before)
+        if (rows && window.ScheduleLines() != before)
             window.WriteIniFile();
-        const QString failed = refusal ? *refusal : window.SaveError();
+        const QString failed = rows ? window.SaveError() : why;
         reply({failed.isEmpty() ? 0 : 1, failed.isEmpty() ? QByteArray() : "timers: " + failed.toUtf8() + '\n'});
     } else if (FrmTcpClient *link = window.LinkWindow()) {
         // The controller the script was given for its run, if any.

@@ -3,19 +3,19 @@
 
 #include "link/frmtcpclient.h"
 #include "link/schedulemessage.h"
-#include "schedule/scriptlines.h"
 #include "schedule/tick.h"
 #include "schedule/timeformats.h"
 #include "settings/inifile.h"
 #include "ui/chanrow.h"
+#include "ui/closequestion.h"
 #include "ui/designscroll.h"
 #include "ui/frmdagoverzicht.h"
 #include "ui/placement.h"
+#include "ui/scheduleedits.h"
 #include "ui/schedulehistory.h"
 #include "ui/timebox.h"
 #include "widgets/help.h"
 #include "widgets/notice.h"
-#include "widgets/refusalline.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -48,7 +48,8 @@ FrmOrvik::FrmOrvik(Clock clock, IniFile file, const ControllerSettings &controll
     TimerUpdate->setInterval(1000);
     connect(TimerUpdate, &QTimer::timeout, this, &FrmOrvik::Tick);
 
-    ConnectRows();
+    m_edits = new ScheduleEdits(m_schedule, m_form.Rows, this);
+    m_question = new CloseQuestion(this);
     // The window it opens is made when first asked for.
     connect(m_form.ButtDagoverzicht, &QPushButton::clicked, this, &FrmOrvik::ShowOverview);
     connect(m_form.ActOverview, &QAction::triggered, this, &FrmOrvik::ShowOverview);
@@ -58,17 +59,15 @@ FrmOrvik::FrmOrvik(Clock clock, IniFile file, const ControllerSettings &controll
     });
     connect(m_form.ActUndo, &QAction::triggered, this, &FrmOrvik::Undo);
     connect(m_form.ActRedo, &QAction::triggered, this, &FrmOrvik::Redo);
-
-    m_history = new ScheduleHistory(m_schedule, this);
 }
 
 FrmOrvik::~FrmOrvik()
 {
     // The rows die with QWidget's part of this window, their boxes losing
-    // the focus as they go: nothing of theirs may reach this part of it.
+    // the focus as they go: nothing of theirs may reach the history.
     for (ChanRow *row : m_form.Rows) {
-        row->disconnect(this);
-        row->TbxName->disconnect(this);
+        row->disconnect(m_edits);
+        row->TbxName->disconnect(m_edits);
     }
     // Nor a placement or a notice still to come: the rows' going may run them.
     QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
@@ -125,60 +124,19 @@ void FrmOrvik::ShowOverview()
 
 void FrmOrvik::MakeOverview()
 {
-    m_overview = new FrmDagoverzicht(m_schedule, *m_history, this);
+    m_overview = new FrmDagoverzicht(m_schedule, m_edits->History(), this);
     m_overview->SetMinute(m_tijdNu);
     m_overview->ShowControllerLine(m_link->ControllerLine());
     connect(m_link, &FrmTcpClient::ControllerLineChanged, m_overview, &FrmDagoverzicht::ShowControllerLine);
     // Undo, redo, Ctrl+D and Ctrl+L work there as here.
     m_overview->addActions(actions());
-    connect(m_overview, &FrmDagoverzicht::DragFinished, this, &FrmOrvik::EndDrag);
+    m_edits->Watch(m_overview);
     connect(m_overview, &FrmDagoverzicht::RowActivated, this, &FrmOrvik::FocusRow);
-    connect(m_overview, &FrmDagoverzicht::SchedulesPasted, this,
-        [this](int first, const std::vector<RowSchedule> &rows) { PasteSchedules(m_overview, first, rows, true); });
 }
 
-void FrmOrvik::EndDrag()
+void FrmOrvik::ApplySchedules(const std::vector<ScriptLine> &lines, bool withMode)
 {
-    Told(m_history->EndRun());
-}
-
-void FrmOrvik::PasteSchedules(QWidget *from, int first, const std::vector<RowSchedule> &rows, bool withMode)
-{
-    if (first + int(rows.size()) - 1 > ChanCount) {
-        RefusalLine::Tell(from,
-            QCoreApplication::translate("FrmOrvik", "%1 schedule lines do not fit from row %2 down; nothing was pasted")
-                .arg(rows.size())
-                .arg(QString::fromStdString(ChanName(first))));
-        return;
-    }
-    std::vector<ScriptLine> lines;
-    for (std::size_t k = 0; k < rows.size(); ++k)
-        lines.push_back({first + int(k), rows[k]});
-    if (const auto refusal = ApplySchedules(lines, withMode))
-        RefusalLine::Tell(from, *refusal);
-}
-
-std::optional<QString> FrmOrvik::ApplySchedules(const std::vector<ScriptLine> &lines, bool withMode)
-{
-    // A row's schedule put back shows its four times again, over whatever
-    // was typed there and not entered, as a script's apply may do at any
-    // moment: the user is told of it rather than find the typing gone.
-    QStringList dropped;
-    for (const ScriptLine &line : lines)
-        for (const TimeBox *box :
-            {Row(line.Row).TbxAan1, Row(line.Row).TbxUit1, Row(line.Row).TbxAan2, Row(line.Row).TbxUit2})
-            if (box->Edited())
-                dropped << QStringLiteral("\"%1\" in %2").arg(box->text().trimmed(), box->accessibleName());
-    Told(m_history->Apply(lines, withMode));
-    // Its rows show it whole, over any typing, changed or not.
-    for (const ScriptLine &line : lines)
-        Row(line.Row).Show(ScheduleField::All);
-    if (!dropped.isEmpty())
-        RefusalLine::Tell(this,
-            QCoreApplication::translate(
-                "FrmOrvik", "The schedule was set from outside: what was typed and not entered (%1) gave way to it")
-                .arg(dropped.join(QStringLiteral(", "))));
-    return std::nullopt;
+    m_edits->Apply(lines, withMode);
 }
 
 QString FrmOrvik::ScheduleLines() const
@@ -226,7 +184,8 @@ void FrmOrvik::Tick()
     }
 
     MakeMessage();
-    SendMessageIfConnected();
+    if (m_link && m_link->Connected())
+        m_link->SendData(m_message);
     // No change of the schedule is ever under way at a tick.
     if (m_link)
         m_link->Offer(m_message, false, now);
@@ -291,19 +250,21 @@ void FrmOrvik::closeEvent(QCloseEvent *event)
         // leaving the box would; a text that is no time is dropped.
         if (auto *box = qobject_cast<TimeBox *>(focusWidget()))
             box->Apply(false);
-        EndDrag();
+        m_edits->EndRun();
         MakeMessage();
-        if (m_question && !m_unwatched) {
+        if (m_question->Open() && m_question->Watched()) {
             event->ignore();
             return;
         }
-        if (m_atClose == AtClose::Ask && !m_unwatched && m_loaded && m_link && m_link->ControllerLacks(m_message)) {
-            AskAtClose();
+        if (m_question->Given() == CloseQuestion::Answer::None && m_question->Watched() && m_loaded && m_link
+            && m_link->ControllerLacks(m_message)) {
+            m_question->Ask();
             event->ignore();
             return;
         }
         // Shutdown. The close is never refused, only put off while the last
-        // changes go out, or while the user is asked whether they should. Unless loaded, the file is left as it was.
+        // changes go out, or while the user is asked whether they should.
+        // Unless loaded, the file is left as it was.
         WriteIniFile();
         // Hidden meanwhile, this window's close no longer ends the program
         // as the last window's close does: it quits it.
@@ -314,7 +275,7 @@ void FrmOrvik::closeEvent(QCloseEvent *event)
                     close();
                     QCoreApplication::quit();
                 },
-                m_atClose == AtClose::Send)) {
+                m_question->Given() == CloseQuestion::Answer::Send)) {
             m_sendingAtEnd = true;
             hide();
             if (m_overview)
@@ -323,64 +284,17 @@ void FrmOrvik::closeEvent(QCloseEvent *event)
             return;
         }
     }
-    if (m_question)
-        m_question->hide();
-    UnloadLinkWindow();
+    m_question->Hide();
+    if (m_link)
+        m_link->Unload();
     if (m_overview)
         m_overview->close();
     event->accept();
 }
 
-void FrmOrvik::AskAtClose()
-{
-    m_question = new QMessageBox(QMessageBox::Question, QStringLiteral("Timers"),
-        QCoreApplication::translate("FrmOrvik", "The controller has not been sent the last changes."),
-        QMessageBox::NoButton, this);
-    m_question->setInformativeText(QCoreApplication::translate("FrmOrvik",
-        "Send them now and then close, once the controller answers or after 3 seconds; close without sending "
-        "them; or cancel and go back to the schedule. Unsent, they go with the next connect."));
-    QPushButton *send
-        = m_question->addButton(QCoreApplication::translate("FrmOrvik", "&Send and close"), QMessageBox::AcceptRole);
-    QPushButton *leave = m_question->addButton(
-        QCoreApplication::translate("FrmOrvik", "Close &without sending"), QMessageBox::DestructiveRole);
-    m_question->addButton(QMessageBox::Cancel);
-    m_question->setDefaultButton(send);
-    m_question->setAttribute(Qt::WA_DeleteOnClose);
-    connect(m_question, &QMessageBox::finished, this, [this, send, leave] {
-        const QAbstractButton *clicked = std::exchange(m_question, nullptr)->clickedButton();
-        m_atClose = clicked == send ? AtClose::Send : clicked == leave || m_unwatched ? AtClose::Leave : AtClose::Ask;
-        if (m_atClose != AtClose::Ask)
-            QTimer::singleShot(0, this, [this] { close(); });
-    });
-    m_question->open();
-}
-
 void FrmOrvik::EndsUnwatched()
 {
-    m_unwatched = true;
-}
-
-void FrmOrvik::ConnectRows()
-{
-    for (int i = 1; i <= ChanCount; ++i) {
-        ChanRow *row = &Row(i);
-        connect(row, &ChanRow::TimeChosen, this, [this, i, row](TimeSpinner spinner, std::int16_t minute, bool single) {
-            Told(m_history->SetTime(i, spinner, minute, single), row, spinner);
-        });
-        connect(row, &ChanRow::ModeChosen, this, [this, i](std::int32_t mode) { Told(m_history->SetMode(i, mode)); });
-        connect(row, &ChanRow::DescriptionEdited, this,
-            [this, i](const QString &text) { m_history->SetName(i, text.toStdU16String()); });
-        connect(row, &ChanRow::SchedulesPasted, this,
-            [this, i](const std::vector<RowSchedule> &rows) { PasteSchedules(this, i, rows, false); });
-        connect(row->TbxName, &QLineEdit::editingFinished, this, [this, row] {
-            Told(m_history->EndRun());
-            // The box's own undo would now take back what is a step of the
-            // schedule's: its history ends here.
-            const int caret = row->TbxName->cursorPosition();
-            row->TbxName->setText(row->TbxName->text());
-            row->TbxName->setCursorPosition(caret);
-        });
-    }
+    m_question->Unwatched();
 }
 
 QString FrmOrvik::ReadIniFile()
@@ -398,36 +312,14 @@ QString FrmOrvik::ReadIniFile()
     return {};
 }
 
-void FrmOrvik::Told(const std::vector<RowChange> &changes, const ChanRow *stepped, TimeSpinner spinner)
-{
-    if (changes.empty())
-        return;
-    RefusalLine::Withdraw(this);
-    bool timed = false;
-    for (const RowChange &change : changes)
-        // What a change moved beside the time that was changed is marked.
-        for (TimeSpinner moved : TimeSpinners)
-            if (TimeField(change.Before.Fields, moved) != TimeField(change.After.Fields, moved)) {
-                timed = true;
-                if (!(stepped == &Row(change.Row) && moved == spinner))
-                    Row(change.Row).MarkMoved(moved);
-            }
-    // A time typed, stepped, dragged or pasted is spoken with all it moved,
-    // which a reader would not tell; a mode or a description it tells itself.
-    if (timed)
-        Notice::Announce(ChangeWords(changes));
-}
-
 void FrmOrvik::Undo()
 {
-    EndDrag();
-    m_history->Step(true);
+    m_edits->Step(true);
 }
 
 void FrmOrvik::Redo()
 {
-    EndDrag();
-    m_history->Step(false);
+    m_edits->Step(false);
 }
 
 void FrmOrvik::WriteIniFile()
@@ -437,7 +329,7 @@ void FrmOrvik::WriteIniFile()
     QString notice;
     m_saveError = m_iniFile->Save(RecordsOf(m_schedule), &notice).value_or(QString());
     if (m_saveError.isEmpty())
-        m_history->Stack()->setClean();
+        m_edits->History().Stack()->setClean();
     if (!notice.isEmpty())
         std::fprintf(stderr, "timers: %s\n", qPrintable(notice));
 }
@@ -450,16 +342,4 @@ void FrmOrvik::ShowLinkWindow()
     m_link->SetSchedule(m_message, m_clock());
     m_link->addActions({m_form.ActOverview, m_form.ActLink});
     m_link->show();
-}
-
-void FrmOrvik::UnloadLinkWindow()
-{
-    if (m_link)
-        m_link->Unload();
-}
-
-void FrmOrvik::SendMessageIfConnected()
-{
-    if (m_link && m_link->Connected())
-        m_link->SendData(m_message);
 }

@@ -11,20 +11,17 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 class ChanRow;
+class CloseQuestion;
 class DesignScroll;
 class FrmDagoverzicht;
 class FrmTcpClient;
 class IniFile;
-class QMessageBox;
 class QTimer;
-class ScheduleHistory;
-struct RowChange;
-struct RowSchedule;
+class ScheduleEdits;
 struct ScriptLine;
 
 // The schedule window, the program's main window; how the program's folders
@@ -32,8 +29,9 @@ struct ScriptLine;
 //
 // This window owns the Schedule, the one document, and shows it as sixteen
 // ChanRows built by its ScheduleForm. What the user does to a row, or in
-// the overview, is a step of its ScheduleHistory, a command that changes
-// the schedule; every view follows the schedule's changes. Load() reads
+// the overview, its ScheduleEdits make a step of the ScheduleHistory, a
+// command that changes the schedule; every view follows the schedule's
+// changes. Load() reads
 // the given "Timers.Ini", starts TimerUpdate and shows the link window,
 // its child; the close writes the file back and unloads the link window.
 // TimerUpdate drives the once-a-second tick: it reads the injected clock,
@@ -78,9 +76,9 @@ public:
     void ShowOverview();
 
     // Puts each line's schedule on its row, as one step: the times, and the
-    // mode if withMode; nothing is refused. A time typed in those rows and
-    // not entered gives way, and the window says so.
-    std::optional<QString> ApplySchedules(const std::vector<ScriptLine> &lines, bool withMode = true);
+    // mode if withMode. A time typed in those rows and not entered gives
+    // way, and the window says so.
+    void ApplySchedules(const std::vector<ScriptLine> &lines, bool withMode = true);
     // The sixteen rows as the overview copies them, a line each.
     QString ScheduleLines() const;
 
@@ -117,27 +115,11 @@ protected:
 private:
     friend struct WindowProbe;
 
-    // What the user does to the rows makes the history's steps.
-    void ConnectRows();
     QString ReadIniFile();
-    // What a step changed, shown: the boxes it moved marked, but the one
-    // stepped, and its times spoken.
-    void Told(const std::vector<RowChange> &changes, const ChanRow *stepped = nullptr,
-        TimeSpinner spinner = TimeSpinner::Aan1);
     void ShowLinkWindow();
-    void UnloadLinkWindow();
-    void SendMessageIfConnected();
     void MakeOverview();
-    void EndDrag();
-    // Puts schedules on row first and those below it, as one step: the
-    // times, and the mode if withMode; refused with a beep past the last
-    // row, the reason told at from, where the paste came from.
-    void PasteSchedules(QWidget *from, int first, const std::vector<RowSchedule> &rows, bool withMode);
     // Brings this window to the front with row i's first time box focused.
     void FocusRow(int i);
-    // A user's close that would leave the controller without the last
-    // changes asks first: send them and close, close, or go back.
-    void AskAtClose();
 
     Clock m_clock;
     std::unique_ptr<IniFile> m_iniFile;
@@ -151,16 +133,14 @@ private:
     ScheduleForm m_form;
     std::int16_t m_tijdNu = 0;
     std::string m_message;
-    ScheduleHistory *m_history = nullptr;
+    ScheduleEdits *m_edits = nullptr;
     const StateFile m_stateFile;
     // The close waits for the controller's answer to the last changes.
     bool m_sendingAtEnd = false;
-    // What the user answered to the close's question.
-    enum class AtClose { Ask, Send, Leave };
-    AtClose m_atClose = AtClose::Ask;
-    bool m_unwatched = false;
     bool m_startTold = false;
-    QMessageBox *m_question = nullptr;
+    // A user's close that would leave the controller without the last
+    // changes asks first.
+    CloseQuestion *m_question = nullptr;
 
     QTimer *TimerUpdate = nullptr;
     FrmTcpClient *m_link = nullptr;

@@ -6,6 +6,7 @@
 #include "ui/daymodel.h"
 #include "ui/frmdagoverzicht.h"
 #include "ui/frmorvik.h"
+#include "ui/scheduleedits.h"
 #include "ui/schedulehistory.h"
 
 #include <QUndoStack>
@@ -20,7 +21,7 @@ struct WindowProbe
 
     const ChanTable &Table() const { return window.m_schedule.Table(); }
     const Schedule &Document() const { return window.m_schedule; }
-    QUndoStack *History() const { return window.m_history->Stack(); }
+    QUndoStack *History() const { return window.m_edits->History().Stack(); }
     // Null until first shown.
     FrmDagoverzicht *Overview() const { return window.m_overview; }
     // Row i given chan's fields as the load gives them: a mode without a

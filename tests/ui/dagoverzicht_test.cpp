@@ -342,7 +342,7 @@ void DagoverzichtTest::endsTakenByAPress()
     QFETCH(int, off);
     QFETCH(int, to);
     QFETCH(Times, times);
-    QVERIFY(!m_window->ApplySchedules({{3, *ReadRowLine(line.toStdString())}}));
+    m_window->ApplySchedules({{3, *ReadRowLine(line.toStdString())}});
     Overview();
     QWidget *rows = List().viewport();
     const qreal y = RowRect(3).center().y();

@@ -492,7 +492,7 @@ void FrmOrvikTest::pastedModeWithoutButtonChecksNone()
 {
     ChanRow &row = m_window->Row(5);
     QTest::mouseClick(row.OptTimer, Qt::LeftButton);
-    QVERIFY(!m_window->ApplySchedules({{5, *ReadRowLine("mode 7")}}));
+    m_window->ApplySchedules({{5, *ReadRowLine("mode 7")}});
     for (const QRadioButton *button : {row.OptTimer, row.OptAan, row.OptUit, row.OptLicht})
         QVERIFY(!button->isChecked());
     QCOMPARE(Probe(m_window).Table()[5].ChanMode, 7);
