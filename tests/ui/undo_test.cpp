@@ -50,6 +50,7 @@ private slots:
     void undoWaitsForTheReaction();
     void historyKeepsAThousandSteps();
     void closeSavesTheUndoneState();
+    void cleanIsWhatTheFileHolds();
     void movedBoxesAreMarked();
 
 private:
@@ -260,6 +261,21 @@ void UndoTest::closeSavesTheUndoneState()
     Key(Qt::Key_Z, Qt::ControlModifier);
     m_window->close();
     QCOMPARE(IniFixture::Read(m_dir->path()), IniFixture::Text({{1, Row1}, {2, Row2}}));
+}
+
+void UndoTest::cleanIsWhatTheFileHolds()
+{
+    QUndoStack *history = Probe(m_window).History();
+    QVERIFY(history->isClean());
+    Type(Row(1).TbxAan1, QStringLiteral("19:00"));
+    QVERIFY(!history->isClean());
+    m_window->WriteIniFile();
+    QVERIFY(history->isClean());
+    // Undone past the save, the schedule is no longer what the file holds.
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(!history->isClean());
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    QVERIFY(history->isClean());
 }
 
 void UndoTest::movedBoxesAreMarked()
