@@ -96,7 +96,7 @@ private:
     // at the button last focused: after an undo or a load, Tab would land
     // on a mode not chosen, and a reader would hear that one.
     void SetModeStop();
-    // A mode button's reaction: the channel is to take mode.
+    // A mode button checked: the channel is to take mode.
     void Choose(std::int32_t mode);
 
     Spinner *TimeSpinnerOf(TimeSpinner spinner) const;

@@ -122,7 +122,7 @@ void TimeBox::Apply(bool beep)
         SetTime(m_shown);
         return;
     }
-    // The reaction shows the new time; an unchanged one is shown in the box's form here.
+    // The row shows a new time; an unchanged one is shown in the box's form here.
     m_spinner->SetValue(typed.minute);
     SetTime(QString::fromStdString(TijdvandeDag(static_cast<std::int16_t>(m_spinner->Value()))));
 }

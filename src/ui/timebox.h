@@ -13,11 +13,11 @@ class Spinner;
 
 // A row's time box: it shows its spinner's time, and takes a typed one.
 //
-// Only the spinner's reaction writes the box (Show), and that drops an
-// unfinished edit, so that the box never disagrees with its spinner once an
-// edit has ended. Enter, Tab or leaving the box applies a typed time by
-// setting the spinner from code, which runs its reaction and pushes; the
-// box then shows the time in its own form. Escape, Ctrl+Z, or a text that
+// Only its row, showing the schedule, writes the box (SetTime), and that
+// drops an unfinished edit, so that the box never disagrees with its
+// spinner once an edit has ended. Enter, Tab or leaving the box applies a
+// typed time by setting the spinner from code, which makes it a step of the
+// schedule's, pushes and all; the box then shows the time in its own form. Escape, Ctrl+Z, or a text that
 // is no time (with a beep, and why, in its help until the next edit), puts
 // back the time last shown; a key that can make no time is refused, and
 // why is said. Enter and Escape leave the box's time selected, as a click
@@ -40,7 +40,7 @@ public:
 
     void SetSpinner(Spinner *spinner);
 
-    // What the spinner's reaction shows.
+    // What the row shows of the schedule.
     void SetTime(const QString &text);
 
     // The box holds a typed text that it has not applied yet.
