@@ -58,6 +58,9 @@ void ScheduleHistoryTest::recordsWhatChanged()
     history.Step(false);
     QCOMPARE(Name(2), QStringLiteral("bbb"));
     QCOMPARE(history.Stack()->text(1), QStringLiteral("I 2 description bbb"));
+    // What an undo action would name: the step it takes back.
+    QCOMPARE(history.Stack()->undoText(), QStringLiteral("I 2 description bbb"));
+    QCOMPARE(history.Stack()->redoText(), QStringLiteral("I 2 description bbbb"));
 }
 
 void ScheduleHistoryTest::aRunIsStepsWithinASecondOfEachOther()
