@@ -50,7 +50,8 @@ const QString &ButtonWhat(std::int32_t mode)
     static const auto what = [] {
         std::array<QString, ModeNames.size()> names;
         for (std::size_t k = 0; k < names.size(); ++k)
-            names[k] = QStringLiteral("mode %1, %2 of %3").arg(ModeWords(ModeNames[k].mode)).arg(k + 1).arg(names.size());
+            names[k]
+                = QStringLiteral("mode %1, %2 of %3").arg(ModeWords(ModeNames[k].mode)).arg(k + 1).arg(names.size());
         return names;
     }();
     return what[std::size_t(mode)];

@@ -60,8 +60,7 @@ QVariant DayModel::data(const QModelIndex &index, int role) const
         || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole))
         return {};
     const int i = RowOf(index);
-    return QString::fromStdString(
-        DayRowText(ChanName(i), Name(i).toStdString(), m_schedule[i], m_now));
+    return QString::fromStdString(DayRowText(ChanName(i), Name(i).toStdString(), m_schedule[i], m_now));
 }
 
 Qt::ItemFlags DayModel::flags(const QModelIndex &index) const

@@ -12,16 +12,14 @@ QString ChangeWords(const std::vector<RowChange> &changes, bool back)
 {
     QStringList rows;
     for (const RowChange &change : changes)
-        if (const QString words
-            = back ? RowChangeWords(change.Row, change.After, change.Before)
-                   : RowChangeWords(change.Row, change.Before, change.After);
+        if (const QString words = back ? RowChangeWords(change.Row, change.After, change.Before)
+                                       : RowChangeWords(change.Row, change.Before, change.After);
             !words.isEmpty())
             rows << words;
     return rows.join(QStringLiteral("; "));
 }
 
-ScheduleCommand::ScheduleCommand(
-    Schedule &schedule, std::vector<RowChange> changes, int mergeKey, Run run, qint64 at)
+ScheduleCommand::ScheduleCommand(Schedule &schedule, std::vector<RowChange> changes, int mergeKey, Run run, qint64 at)
     : m_schedule(schedule)
     , m_changes(std::move(changes))
     , m_mergeKey(mergeKey)

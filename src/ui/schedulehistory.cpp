@@ -45,7 +45,8 @@ QUndoStack *ScheduleHistory::Stack() const
 
 std::vector<RowChange> ScheduleHistory::SetTime(int i, TimeSpinner spinner, std::int16_t minute, bool singleStep)
 {
-    return Put({{i, m_schedule.Row(i), m_schedule.WithTime(i, spinner, minute)}}, singleStep ? StepKey(i, spinner) : -1);
+    return Put(
+        {{i, m_schedule.Row(i), m_schedule.WithTime(i, spinner, minute)}}, singleStep ? StepKey(i, spinner) : -1);
 }
 
 std::vector<RowChange> ScheduleHistory::Drag(int i, TimeSpinner spinner, std::int16_t minute)

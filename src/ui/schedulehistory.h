@@ -39,8 +39,8 @@ public:
     // Each line's schedule on its row: the times, and the mode if withMode.
     std::vector<RowChange> Apply(const std::vector<ScriptLine> &lines, bool withMode);
     // Rows put as they are given, as one step.
-    std::vector<RowChange> Put(std::vector<RowChange> changes, int mergeKey = -1,
-        ScheduleCommand::Run run = ScheduleCommand::Run::Timed);
+    std::vector<RowChange> Put(
+        std::vector<RowChange> changes, int mergeKey = -1, ScheduleCommand::Run run = ScheduleCommand::Run::Timed);
 
     // Ends a drag's or a description's run: what it changed, empty when
     // none was under way.

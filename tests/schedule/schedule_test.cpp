@@ -62,8 +62,8 @@ void ScheduleTest::loadOrdersARecord()
     Schedule schedule;
     std::vector<std::pair<int, unsigned>> told;
     schedule.Watch([&told](int i, unsigned fields) { told.emplace_back(i, fields); });
-    const Chan record{std::int16_t(read[0]), std::int16_t(read[1]), std::int16_t(read[2]), std::int16_t(read[3]), 7,
-        30, 200};
+    const Chan record{
+        std::int16_t(read[0]), std::int16_t(read[1]), std::int16_t(read[2]), std::int16_t(read[3]), 7, 30, 200};
     schedule.Load(5, u"Vijf", record);
     QCOMPARE(TimesOf(schedule[5]), loaded);
     // The mode and the thresholds as read, whatever the buttons can show.

@@ -31,9 +31,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QTemporaryDir>
-#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QUndoStack>
@@ -463,7 +463,8 @@ void DagoverzichtTest::pasteThatDoesNotReadChangesNothing()
     QFETCH(QString, text);
     QFETCH(int, row);
     Overview();
-    const std::array<Chan, 3> before{Probe(m_window).Table()[14], Probe(m_window).Table()[15], Probe(m_window).Table()[16]};
+    const std::array<Chan, 3> before{
+        Probe(m_window).Table()[14], Probe(m_window).Table()[15], Probe(m_window).Table()[16]};
     const int steps = Probe(m_window).History()->count();
     QApplication::clipboard()->setText(text);
     Select(List(), row, row);
@@ -477,7 +478,8 @@ void DagoverzichtTest::pasteThatDoesNotReadChangesNothing()
     QCOMPARE(balloon->text(), m_window->findChild<RefusalLine *>()->text());
     QVERIFY(Probe(m_window).Overview()->rect().contains(balloon->geometry()));
     QCOMPARE(Probe(m_window).Table()[5], (Chan{0, 0, 0, 0, ModeAan}));
-    QVERIFY((std::array<Chan, 3>{Probe(m_window).Table()[14], Probe(m_window).Table()[15], Probe(m_window).Table()[16]}) == before);
+    QVERIFY((std::array<Chan, 3>{Probe(m_window).Table()[14], Probe(m_window).Table()[15], Probe(m_window).Table()[16]})
+        == before);
 }
 
 void DagoverzichtTest::pasteIntoATimeBoxSetsTheRowsTimes()

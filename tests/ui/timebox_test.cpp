@@ -758,7 +758,8 @@ void TimeBoxTest::descriptionRefusesEveryWayIn()
         QTest::mouseClick(box, Qt::MiddleButton, {}, box->rect().center());
     } else {
         QApplication::clipboard()->setText(incoming);
-        QContextMenuEvent menuAsked(QContextMenuEvent::Keyboard, box->rect().center(), box->mapToGlobal(box->rect().center()));
+        QContextMenuEvent menuAsked(
+            QContextMenuEvent::Keyboard, box->rect().center(), box->mapToGlobal(box->rect().center()));
         QApplication::sendEvent(box, &menuAsked);
         QMenu *menu = nullptr;
         QTRY_VERIFY((menu = box->findChild<QMenu *>()));
@@ -846,8 +847,8 @@ void TimeBoxTest::aKeyEndsTheWaitForAPause_data()
     // takes it for itself: its where-am-I.
     QTest::addColumn<bool>("offeredOnly");
     QTest::newRow("a key of the box") << int(Qt::Key_Right) << Qt::KeyboardModifiers() << false;
-    QTest::newRow("a key of the window: its undo") << int(Qt::Key_Z) << Qt::KeyboardModifiers(Qt::ControlModifier)
-                                                   << false;
+    QTest::newRow("a key of the window: its undo")
+        << int(Qt::Key_Z) << Qt::KeyboardModifiers(Qt::ControlModifier) << false;
     QTest::newRow("where-am-I") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << true;
 }
 
