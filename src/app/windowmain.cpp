@@ -18,6 +18,11 @@ extern "C" Q_DECL_EXPORT int TimersWindowMain(
     QStringList arguments;
     for (int i = 0; i < *argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
+    // The command line is read before anything needs a display, its
+    // refusals in the user's language: under an application of its own,
+    // which the window's takes over from once the line reads.
+    auto plain = std::make_unique<QCoreApplication>(*argc, argv);
+    InstallTranslations();
     const auto controller
         = ControllerCommandLine(arguments, {QString::fromUtf8(lanHost), QString::fromUtf8(internetHost), port});
     if (const int *status = std::get_if<int>(&controller))
@@ -27,7 +32,9 @@ extern "C" Q_DECL_EXPORT int TimersWindowMain(
         return *status;
     std::unique_ptr<QApplication> app;
     {
+        // Made while the plain application is there, for its report's language.
         const DisplayCheck check;
+        plain.reset();
         app = std::make_unique<QApplication>(*argc, argv);
     }
     QGuiApplication::setDesktopFileName(QStringLiteral("timers"));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/translations.h"
 
+#include "schedule/wording.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -46,6 +48,9 @@ void InstallTranslations()
         return;
     }
     QCoreApplication::installTranslator(own);
+    SetTranslation([](const char *context, const char *text) {
+        return QCoreApplication::translate(context, text).toStdString();
+    });
     // Qt's own texts only in the language the program speaks: no German
     // buttons beside English help.
     auto *qt = new QTranslator(QCoreApplication::instance());
