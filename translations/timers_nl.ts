@@ -439,6 +439,69 @@ Een verbinding en --send kiezen nu:
     </message>
 </context>
 <context>
+    <name>DayPlan</name>
+    <message>
+        <source>always on</source>
+        <translation>altijd aan</translation>
+    </message>
+    <message>
+        <source>always off</source>
+        <translation>altijd uit</translation>
+    </message>
+    <message>
+        <source>not switched</source>
+        <translation>niet geschakeld</translation>
+    </message>
+    <message>
+        <source>off all day</source>
+        <translation>de hele dag uit</translation>
+    </message>
+    <message>
+        <source>on at %1 tomorrow</source>
+        <translation>morgen aan om %1</translation>
+    </message>
+    <message>
+        <source>off at %1 tomorrow</source>
+        <translation>morgen uit om %1</translation>
+    </message>
+    <message>
+        <source>on at %1</source>
+        <translation>aan om %1</translation>
+    </message>
+    <message>
+        <source>off at %1</source>
+        <translation>uit om %1</translation>
+    </message>
+    <message>
+        <source>light mode, not switched by the program</source>
+        <translation>stand Licht, het programma schakelt niet</translation>
+    </message>
+    <message>
+        <source>mode %1, not switched by the program</source>
+        <translation>stand %1, het programma schakelt niet</translation>
+    </message>
+    <message>
+        <source>timer, no window</source>
+        <translation>timer, geen venster</translation>
+    </message>
+    <message>
+        <source>on %1 to %2</source>
+        <translation>aan van %1 tot %2</translation>
+    </message>
+    <message>
+        <source> and %1 to %2</source>
+        <translation> en van %1 tot %2</translation>
+    </message>
+    <message>
+        <source>; on now; </source>
+        <translation>; nu aan; </translation>
+    </message>
+    <message>
+        <source>; off now; </source>
+        <translation>; nu uit; </translation>
+    </message>
+</context>
+<context>
     <name>DescriptionBox</name>
     <message>
         <source>A description cannot hold a double quote, which ends it in Timers.Ini</source>
@@ -646,6 +709,10 @@ Een verbinding en --send kiezen nu:
         <source>Close &amp;without sending</source>
         <translation>Sluiten &amp;zonder sturen</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; in %2</source>
+        <translation>&quot;%1&quot; in %2</translation>
+    </message>
 </context>
 <context>
     <name>FrmTcpClient</name>
@@ -772,6 +839,10 @@ Een verbinding en --send kiezen nu:
     <message>
         <source>sending in %1 s</source>
         <translation>wordt over %1 s gestuurd</translation>
+    </message>
+    <message>
+        <source>the controller has not been sent the last changes; the next connect sends them.</source>
+        <translation>de controller heeft de laatste wijzigingen nog niet gekregen; de volgende verbinding stuurt ze.</translation>
     </message>
 </context>
 <context>

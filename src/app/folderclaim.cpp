@@ -100,8 +100,8 @@ bool FolderClaim::Claim(int fd, const QByteArray &place, const QString &shown)
         m_refusedPlace = place;
         m_holder = HolderOf(info);
     } else {
-        m_problem = QCoreApplication::translate("FolderClaim",
-            "%1 could not be claimed (%2), so nothing keeps a second program off its Timers.Ini.")
+        m_problem = QCoreApplication::translate(
+            "FolderClaim", "%1 could not be claimed (%2), so nothing keeps a second program off its Timers.Ini.")
                         .arg(shown, qt_error_string(why));
     }
     if (fd >= 0)

@@ -106,7 +106,8 @@ FolderDoor::FolderDoor(const QList<QByteArray> &places, std::function<void()> ra
 {
     for (const QByteArray &place : places) {
         const QStringList doors = DoorsOf(place);
-        QString why = doors.isEmpty() ? QCoreApplication::translate("FolderDoor", "the folder cannot be looked at") : QString();
+        QString why
+            = doors.isEmpty() ? QCoreApplication::translate("FolderDoor", "the folder cannot be looked at") : QString();
         bool stands = false;
         for (const QString &door : doors) {
             auto *server = new QLocalServer(this);

@@ -79,19 +79,19 @@ int RunProgram(Clock clock, const QString &folder, const ControllerSettings &con
         std::fprintf(stderr, "timers: %s\n",
             qPrintable(QCoreApplication::translate(
                 "Program", "Timers is already running in %1 (%2); its windows are brought to the front.")
-                    .arg(claim.RefusedFolder(), claim.Holder())));
+                           .arg(claim.RefusedFolder(), claim.Holder())));
         return 0;
     }
     if (claim.Refused()) {
         const QString running = QCoreApplication::translate("Program", "Timers is already running in %1 (%2)")
                                     .arg(claim.RefusedFolder(), claim.Holder());
         report(otherWindow ? QCoreApplication::translate("Program",
-                                 "%1. One program at a time keeps a folder's Timers.Ini: this one ends and leaves "
-                                 "the file as it is.")
+                   "%1. One program at a time keeps a folder's Timers.Ini: this one ends and leaves "
+                   "the file as it is.")
                                  .arg(running)
                            : QCoreApplication::translate("Program",
-                                 "%1, and did not let it go within %2 s. One program at a time keeps a folder's "
-                                 "Timers.Ini: this one ends and leaves the file as it is.")
+                               "%1, and did not let it go within %2 s. One program at a time keeps a folder's "
+                               "Timers.Ini: this one ends and leaves the file as it is.")
                                  .arg(running, QString::number(FolderClaim::HeldWait.count())),
             false);
         return 1;

@@ -68,20 +68,20 @@ std::string ControllerRecord::Line(std::string_view message, const ClockTime &no
         return said(QT_TRANSLATE_NOOP("ControllerRecord", "The controller has not answered yet"));
     if (m_state.AnsweredBy != m_chosen)
         return said(QT_TRANSLATE_NOOP("ControllerRecord", "The controller at %1 has not answered yet"), {m_chosen});
-    static const char *const Months[] = {QT_TRANSLATE_NOOP("ControllerRecord", "Jan"),
-        QT_TRANSLATE_NOOP("ControllerRecord", "Feb"), QT_TRANSLATE_NOOP("ControllerRecord", "Mar"),
-        QT_TRANSLATE_NOOP("ControllerRecord", "Apr"), QT_TRANSLATE_NOOP("ControllerRecord", "May"),
-        QT_TRANSLATE_NOOP("ControllerRecord", "Jun"), QT_TRANSLATE_NOOP("ControllerRecord", "Jul"),
-        QT_TRANSLATE_NOOP("ControllerRecord", "Aug"), QT_TRANSLATE_NOOP("ControllerRecord", "Sep"),
-        QT_TRANSLATE_NOOP("ControllerRecord", "Oct"), QT_TRANSLATE_NOOP("ControllerRecord", "Nov"),
-        QT_TRANSLATE_NOOP("ControllerRecord", "Dec")};
+    static const char *const Months[]
+        = {QT_TRANSLATE_NOOP("ControllerRecord", "Jan"), QT_TRANSLATE_NOOP("ControllerRecord", "Feb"),
+            QT_TRANSLATE_NOOP("ControllerRecord", "Mar"), QT_TRANSLATE_NOOP("ControllerRecord", "Apr"),
+            QT_TRANSLATE_NOOP("ControllerRecord", "May"), QT_TRANSLATE_NOOP("ControllerRecord", "Jun"),
+            QT_TRANSLATE_NOOP("ControllerRecord", "Jul"), QT_TRANSLATE_NOOP("ControllerRecord", "Aug"),
+            QT_TRANSLATE_NOOP("ControllerRecord", "Sep"), QT_TRANSLATE_NOOP("ControllerRecord", "Oct"),
+            QT_TRANSLATE_NOOP("ControllerRecord", "Nov"), QT_TRANSLATE_NOOP("ControllerRecord", "Dec")};
     const ClockTime &at = m_state.AnsweredAt;
     char time[24];
     std::snprintf(time, sizeof time, "%02d:%02d", at.hour, at.minute);
     const std::string line
         = (at.year != now.year || at.month != now.month || at.day != now.day) && at.month >= 1 && at.month <= 12
         ? said(QT_TRANSLATE_NOOP("ControllerRecord", "Controller answered at %1 on %2 %3"),
-              {time, std::to_string(at.day), said(Months[at.month - 1])})
+            {time, std::to_string(at.day), said(Months[at.month - 1])})
         : said(QT_TRANSLATE_NOOP("ControllerRecord", "Controller answered at %1"), {time});
     if (StartedUnsent(message))
         return said(QT_TRANSLATE_NOOP("ControllerRecord", "%1. The last changes did not reach it: %2"), {line, then});

@@ -82,8 +82,10 @@ FrmTcpClient::FrmTcpClient(const ControllerSettings &controller, StateFile state
     // The labels have room to spare at any scale, so that none is measured.
     auto *received = new QLabel(QStringLiteral("Received Response"), this);
     received->setGeometry(TwipsRect(120, 0, 2055, 255));
-    TbxMessageLength = AddTextBox(120, 240, 615, QStringLiteral("Len"), QCoreApplication::translate("FrmTcpClient", "Received response length"));
-    TbxMessage = AddTextBox(840, 240, 8775, QStringLiteral("Message"), QCoreApplication::translate("FrmTcpClient", "Received response"));
+    TbxMessageLength = AddTextBox(
+        120, 240, 615, QStringLiteral("Len"), QCoreApplication::translate("FrmTcpClient", "Received response length"));
+    TbxMessage = AddTextBox(
+        840, 240, 8775, QStringLiteral("Message"), QCoreApplication::translate("FrmTcpClient", "Received response"));
     const QString answerHelp = QCoreApplication::translate("FrmTcpClient",
         "The controller's last answer, its control bytes shown as symbols such "
         "as \u2400 and \u240a, never obeyed.");
@@ -332,9 +334,9 @@ bool FrmTcpClient::HoldEndForSend(const std::string &message, std::function<void
         return false;
     if (!CbxSendAutomatically->isChecked() && !sendAnyway) {
         if (m_record.State().Answered)
-            std::fprintf(stderr,
-                "timers: the controller has not been sent the last changes; the next connect "
-                "sends them.\n");
+            std::fprintf(stderr, "timers: %s\n",
+                qPrintable(QCoreApplication::translate("FrmTcpClient",
+                    "the controller has not been sent the last changes; the next connect sends them.")));
         return false;
     }
     m_lastMessage = message;
@@ -356,7 +358,8 @@ bool FrmTcpClient::HoldEndForSend(const std::string &message, std::function<void
             SendData(m_lastMessage);
     });
     poll->start(50);
-    QTimer::singleShot(EndingWait, this, [this] { EndUnanswered(QCoreApplication::translate("FrmTcpClient", "no answer in 3 s")); });
+    QTimer::singleShot(
+        EndingWait, this, [this] { EndUnanswered(QCoreApplication::translate("FrmTcpClient", "no answer in 3 s")); });
     return true;
 }
 
@@ -365,7 +368,8 @@ void FrmTcpClient::EndUnanswered(const QString &why)
     if (!m_ending)
         return;
     std::fprintf(stderr, "timers: %s\n",
-        qPrintable(QCoreApplication::translate("FrmTcpClient", "the last changes could not be sent to the controller (%1).")
+        qPrintable(
+            QCoreApplication::translate("FrmTcpClient", "the last changes could not be sent to the controller (%1).")
                 .arg(why)));
     std::exchange(m_ending, {})();
 }
@@ -395,8 +399,10 @@ void FrmTcpClient::SendForScript(
         m_scriptWait = new QTimer(this);
         m_scriptWait->setSingleShot(true);
         m_scriptWait->setInterval(ScheduleSend::AnswerWait);
-        connect(m_scriptWait, &QTimer::timeout, this,
-            [this] { ReportToScript(false, QCoreApplication::translate("FrmTcpClient", "The controller did not answer within 10 s")); });
+        connect(m_scriptWait, &QTimer::timeout, this, [this] {
+            ReportToScript(
+                false, QCoreApplication::translate("FrmTcpClient", "The controller did not answer within 10 s"));
+        });
     }
     m_scriptWait->start();
     if (!LinkStands())

@@ -32,8 +32,8 @@ int ScheduleSend::Run()
     connect(m_socket, &LinkSocket::DataArrival, &loop, [this, &loop, &status] {
         const QByteArray received = m_socket->GetData();
         m_said = QCoreApplication::translate("ScheduleSend", "Controller answered: %1")
-                     .arg(QString::fromStdU16String(
-                         AnswerText(std::string_view(received.constData(), std::size_t(received.size())), AnswerShown)));
+                     .arg(QString::fromStdU16String(AnswerText(
+                         std::string_view(received.constData(), std::size_t(received.size())), AnswerShown)));
         ControllerRecord record;
         record.State() = Recall(m_state);
         record.Sent(m_message);

@@ -85,7 +85,8 @@ std::optional<std::int16_t> ReadWindowTime(std::string_view text, const SunTimes
             minutes = offset[0] == '-' ? -*by : *by;
         }
         if (!sun) {
-            sunWhy = Said(QT_TRANSLATE_NOOP("RowLine", "sunrise and sunset are for timers --apply, which knows the day"));
+            sunWhy
+                = Said(QT_TRANSLATE_NOOP("RowLine", "sunrise and sunset are for timers --apply, which knows the day"));
             return std::nullopt;
         }
         const std::optional<std::int16_t> &at = rise ? sun->Sunrise : sun->Sunset;
@@ -128,7 +129,8 @@ std::string WindowRefusal(std::string_view word)
         const std::string_view from = word.substr(0, dash);
         const std::string_view to = word.substr(dash + 1);
         if (const bool fromRead = ReadTime(from).has_value(); fromRead != ReadTime(to).has_value())
-            return Said(QT_TRANSLATE_NOOP("RowLine", "\"%1\" is no time of day, in \"%2\""), {fromRead ? to : from, word});
+            return Said(
+                QT_TRANSLATE_NOOP("RowLine", "\"%1\" is no time of day, in \"%2\""), {fromRead ? to : from, word});
     }
     return Said(QT_TRANSLATE_NOOP("RowLine", "\"%1\" is no window of two times"), {word});
 }

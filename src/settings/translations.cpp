@@ -48,9 +48,8 @@ void InstallTranslations()
         return;
     }
     QCoreApplication::installTranslator(own);
-    SetTranslation([](const char *context, const char *text) {
-        return QCoreApplication::translate(context, text).toStdString();
-    });
+    SetTranslation(
+        [](const char *context, const char *text) { return QCoreApplication::translate(context, text).toStdString(); });
     // Qt's own texts only in the language the program speaks: no German
     // buttons beside English help.
     auto *qt = new QTranslator(QCoreApplication::instance());

@@ -43,9 +43,9 @@ constexpr int LichtPage = 10;
 constexpr int MarkTime = 1500;
 
 // What the row's controls are named by after its label.
-const char *const TimeWhat[] = {QT_TRANSLATE_NOOP("ChanRow", "first on-time"),
-    QT_TRANSLATE_NOOP("ChanRow", "first off-time"), QT_TRANSLATE_NOOP("ChanRow", "second on-time"),
-    QT_TRANSLATE_NOOP("ChanRow", "second off-time")};
+const char *const TimeWhat[]
+    = {QT_TRANSLATE_NOOP("ChanRow", "first on-time"), QT_TRANSLATE_NOOP("ChanRow", "first off-time"),
+        QT_TRANSLATE_NOOP("ChanRow", "second on-time"), QT_TRANSLATE_NOOP("ChanRow", "second off-time")};
 
 // A mode's word, or its number where it has none.
 QString Word(std::int32_t mode)
@@ -88,8 +88,8 @@ ChanRow::ChanRow(int i, Chan &chan, QWidget *parent)
     LblChan->setGeometry(TwipsRect(120, TextTop, 615, 255));
 
     // The description is the user's: the one box that takes edits.
-    m_nameBox = new DescriptionBox(
-        TwipsRect(840, TextTop, 2895, TextHeight), AccessibleName(QCoreApplication::translate("ChanRow", "description")), this);
+    m_nameBox = new DescriptionBox(TwipsRect(840, TextTop, 2895, TextHeight),
+        AccessibleName(QCoreApplication::translate("ChanRow", "description")), this);
     TbxName = m_nameBox;
     SetHelp(TbxName, Column::Description);
     // A line edit cuts its text at 32767 characters; a longer description
@@ -120,13 +120,14 @@ ChanRow::ChanRow(int i, Chan &chan, QWidget *parent)
     OptLicht = AddModeButton(9240, 255, ModeLicht, Column::Licht);
     OptTimer->setChecked(true);
 
-    TbxLichtAan = AddTextBox(9720, 615, QStringLiteral("Aan"), QCoreApplication::translate("ChanRow", "light-on threshold"), Column::LichtAan);
-    ScrLichtAan
-        = AddSpinner(10320, LichtHigh, LichtPage, QCoreApplication::translate("ChanRow", "light-on threshold spinner"), Column::LichtAan);
-    TbxLichtUit
-        = AddTextBox(10680, 615, QStringLiteral("Uit"), QCoreApplication::translate("ChanRow", "light-off threshold"), Column::LichtUit);
-    ScrLichtUit
-        = AddSpinner(11400, LichtHigh, LichtPage, QCoreApplication::translate("ChanRow", "light-off threshold spinner"), Column::LichtUit);
+    TbxLichtAan = AddTextBox(9720, 615, QStringLiteral("Aan"),
+        QCoreApplication::translate("ChanRow", "light-on threshold"), Column::LichtAan);
+    ScrLichtAan = AddSpinner(10320, LichtHigh, LichtPage,
+        QCoreApplication::translate("ChanRow", "light-on threshold spinner"), Column::LichtAan);
+    TbxLichtUit = AddTextBox(10680, 615, QStringLiteral("Uit"),
+        QCoreApplication::translate("ChanRow", "light-off threshold"), Column::LichtUit);
+    ScrLichtUit = AddSpinner(11400, LichtHigh, LichtPage,
+        QCoreApplication::translate("ChanRow", "light-off threshold spinner"), Column::LichtUit);
     // The Tab chain holds what can be changed; a click still reaches the rest.
     TbxLichtAan->setFocusPolicy(Qt::ClickFocus);
     TbxLichtUit->setFocusPolicy(Qt::ClickFocus);
@@ -427,7 +428,8 @@ void ChanRow::AddTime(int left, const QString &text, TimeSpinner time, Column co
     const QString what = QCoreApplication::translate("ChanRow", TimeWhat[static_cast<int>(time)]);
     box = new TimeBox(text, TwipsRect(left, TextTop, TimeBoxWidth, TextHeight), AccessibleName(what), this);
     SetHelp(box, column);
-    spinner = AddSpinner(left + SpinnerOffset, LastMinute, TimePage, QCoreApplication::translate("ChanRow", "%1 spinner").arg(what), column);
+    spinner = AddSpinner(left + SpinnerOffset, LastMinute, TimePage,
+        QCoreApplication::translate("ChanRow", "%1 spinner").arg(what), column);
     box->SetSpinner(spinner);
     connect(box, &TimeBox::SchedulesPasted, this, &ChanRow::SchedulesPasted);
 }

@@ -201,7 +201,8 @@ std::optional<QString> FrmOrvik::ApplySchedules(const std::vector<ScriptLine> &l
         for (const TimeBox *box :
             {Row(line.Row).TbxAan1, Row(line.Row).TbxUit1, Row(line.Row).TbxAan2, Row(line.Row).TbxUit2})
             if (box->Edited())
-                dropped << QStringLiteral("\"%1\" in %2").arg(box->text().trimmed(), box->accessibleName());
+                dropped << QCoreApplication::translate("FrmOrvik", "\"%1\" in %2")
+                               .arg(box->text().trimmed(), box->accessibleName());
     m_restoring = true;
     m_form.Rows.Apply(lines, withMode);
     m_restoring = false;

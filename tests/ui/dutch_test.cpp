@@ -8,6 +8,8 @@
 #include "settings/statefile.h"
 #include "settings/translations.h"
 #include "ui/chanrow.h"
+#include "ui/daylist.h"
+#include "ui/frmdagoverzicht.h"
 #include "ui/frmorvik.h"
 #include "ui/rowstate.h"
 #include "ui/spinner.h"
@@ -174,7 +176,7 @@ void DutchTest::closingQuestionInDutch()
 }
 
 // What a reader hears of the program's own: the controls' names, a row's
-// change with its mode's word, and the controller's line.
+// change with its mode's word, the controller's line and the overview's rows.
 void DutchTest::spokenNamesInDutch()
 {
     ChanRow &row = m_window->Row(3);
@@ -190,6 +192,12 @@ void DutchTest::spokenNamesInDutch()
     after.Fields.ChanMode = 7;
     QCOMPARE(row.Changes(before, after), QStringLiteral("I 3 Aan-1 06:30, stand 7"));
     QCOMPARE(m_window->LinkWindow()->LblController->text(), QStringLiteral("De controller heeft nog niet geantwoord"));
+    m_window->ShowOverview();
+    // Whichever minute the overview's clock stands at, before 07:00 or at noon.
+    const QString day = m_window->Overview()->List().model()->index(2, 0).data(Qt::AccessibleTextRole).toString();
+    QVERIFY2(
+        day.startsWith(QStringLiteral("I 3 Hall: aan van 07:00 tot 08:00 en van 18:00 tot 19:00; nu uit; aan om ")),
+        qPrintable(day));
 }
 
 void DutchTest::ownTextsAsInEnglish()
