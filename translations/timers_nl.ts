@@ -64,8 +64,20 @@
         <translation>omschrijving %1</translation>
     </message>
     <message>
-        <source>%1 spinner</source>
-        <translation>pijltjes bij %1</translation>
+        <source>first on-time spinner</source>
+        <translation>pijltjes bij Aan-1</translation>
+    </message>
+    <message>
+        <source>first off-time spinner</source>
+        <translation>pijltjes bij Uit-1</translation>
+    </message>
+    <message>
+        <source>second on-time spinner</source>
+        <translation>pijltjes bij Aan-2</translation>
+    </message>
+    <message>
+        <source>second off-time spinner</source>
+        <translation>pijltjes bij Uit-2</translation>
     </message>
 </context>
 <context>

@@ -21,8 +21,11 @@ extern "C" Q_DECL_EXPORT int TimersWindowMain(
     // The command line is read before anything needs a display, its
     // refusals in the user's language: under an application of its own,
     // which the window's takes over from once the line reads.
-    auto plain = std::make_unique<QCoreApplication>(*argc, argv);
-    InstallTranslations();
+    std::unique_ptr<QCoreApplication> plain;
+    if (TranslationsAsked()) {
+        plain = std::make_unique<QCoreApplication>(*argc, argv);
+        InstallTranslations();
+    }
     const auto controller
         = ControllerCommandLine(arguments, {QString::fromUtf8(lanHost), QString::fromUtf8(internetHost), port});
     if (const int *status = std::get_if<int>(&controller))

@@ -6,3 +6,6 @@
 // where the program has no translation; the plain layers' texts too
 // (schedule/wording.h). Called once the application exists.
 void InstallTranslations();
+
+// Whether the locale asks for another language than English.
+bool TranslationsAsked();

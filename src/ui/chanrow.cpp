@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,6 +47,20 @@ constexpr int MarkTime = 1500;
 const char *const TimeWhat[]
     = {QT_TRANSLATE_NOOP("ChanRow", "first on-time"), QT_TRANSLATE_NOOP("ChanRow", "first off-time"),
         QT_TRANSLATE_NOOP("ChanRow", "second on-time"), QT_TRANSLATE_NOOP("ChanRow", "second off-time")};
+const char *const TimeSpinnerWhat[] = {QT_TRANSLATE_NOOP("ChanRow", "first on-time spinner"),
+    QT_TRANSLATE_NOOP("ChanRow", "first off-time spinner"), QT_TRANSLATE_NOOP("ChanRow", "second on-time spinner"),
+    QT_TRANSLATE_NOOP("ChanRow", "second off-time spinner")};
+
+// A row's word in the user's language, looked up once for all sixteen
+// rows: a lookup in a translation costs as much as a row's own work.
+QString Translated(const char *text)
+{
+    static QHash<const char *, QString> looked;
+    QString &word = looked[text];
+    if (word.isNull())
+        word = QCoreApplication::translate("ChanRow", text);
+    return word;
+}
 
 // A mode's word, or its number where it has none.
 QString Word(std::int32_t mode)
@@ -89,7 +104,7 @@ ChanRow::ChanRow(int i, Chan &chan, QWidget *parent)
 
     // The description is the user's: the one box that takes edits.
     m_nameBox = new DescriptionBox(TwipsRect(840, TextTop, 2895, TextHeight),
-        AccessibleName(QCoreApplication::translate("ChanRow", "description")), this);
+        AccessibleName(Translated(QT_TRANSLATE_NOOP("ChanRow", "description"))), this);
     TbxName = m_nameBox;
     SetHelp(TbxName, Column::Description);
     // A line edit cuts its text at 32767 characters; a longer description
@@ -121,13 +136,13 @@ ChanRow::ChanRow(int i, Chan &chan, QWidget *parent)
     OptTimer->setChecked(true);
 
     TbxLichtAan = AddTextBox(9720, 615, QStringLiteral("Aan"),
-        QCoreApplication::translate("ChanRow", "light-on threshold"), Column::LichtAan);
+        Translated(QT_TRANSLATE_NOOP("ChanRow", "light-on threshold")), Column::LichtAan);
     ScrLichtAan = AddSpinner(10320, LichtHigh, LichtPage,
-        QCoreApplication::translate("ChanRow", "light-on threshold spinner"), Column::LichtAan);
+        Translated(QT_TRANSLATE_NOOP("ChanRow", "light-on threshold spinner")), Column::LichtAan);
     TbxLichtUit = AddTextBox(10680, 615, QStringLiteral("Uit"),
-        QCoreApplication::translate("ChanRow", "light-off threshold"), Column::LichtUit);
+        Translated(QT_TRANSLATE_NOOP("ChanRow", "light-off threshold")), Column::LichtUit);
     ScrLichtUit = AddSpinner(11400, LichtHigh, LichtPage,
-        QCoreApplication::translate("ChanRow", "light-off threshold spinner"), Column::LichtUit);
+        Translated(QT_TRANSLATE_NOOP("ChanRow", "light-off threshold spinner")), Column::LichtUit);
     // The Tab chain holds what can be changed; a click still reaches the rest.
     TbxLichtAan->setFocusPolicy(Qt::ClickFocus);
     TbxLichtUit->setFocusPolicy(Qt::ClickFocus);
@@ -137,7 +152,7 @@ ChanRow::ChanRow(int i, Chan &chan, QWidget *parent)
 
     CbxChanOn = new QCheckBox(this);
     CbxChanOn->setGeometry(TwipsRect(11880, SpinnerTop, 255, 255));
-    CbxChanOn->setAccessibleName(AccessibleName(QCoreApplication::translate("ChanRow", "on now")));
+    CbxChanOn->setAccessibleName(AccessibleName(Translated(QT_TRANSLATE_NOOP("ChanRow", "on now"))));
     SetHelp(CbxChanOn, Column::NuAan);
     CbxChanOn->installEventFilter(this);
 }
@@ -258,7 +273,7 @@ QString ChanRow::Changes(const RowState &before, const RowState &after) const
     for (TimeSpinner spinner : TimeSpinners)
         if (const std::int16_t time = TimeField(after.Fields, spinner); time != TimeField(before.Fields, spinner))
             // Said as the overview and the refusals say a time.
-            changes << QCoreApplication::translate("ChanRow", TimeWhat[static_cast<int>(spinner)]) + QLatin1Char(' ')
+            changes << Translated(TimeWhat[static_cast<int>(spinner)]) + QLatin1Char(' ')
                     + QString::fromStdString(HourMinute(time));
     if (after.Fields.ChanMode != before.Fields.ChanMode)
         changes << QCoreApplication::translate("ChanRow", "mode %1").arg(Word(after.Fields.ChanMode));
@@ -425,11 +440,11 @@ QLineEdit *ChanRow::AddTextBox(int left, int width, const QString &text, const Q
 
 void ChanRow::AddTime(int left, const QString &text, TimeSpinner time, Column column, TimeBox *&box, Spinner *&spinner)
 {
-    const QString what = QCoreApplication::translate("ChanRow", TimeWhat[static_cast<int>(time)]);
+    const QString what = Translated(TimeWhat[static_cast<int>(time)]);
     box = new TimeBox(text, TwipsRect(left, TextTop, TimeBoxWidth, TextHeight), AccessibleName(what), this);
     SetHelp(box, column);
-    spinner = AddSpinner(left + SpinnerOffset, LastMinute, TimePage,
-        QCoreApplication::translate("ChanRow", "%1 spinner").arg(what), column);
+    spinner = AddSpinner(
+        left + SpinnerOffset, LastMinute, TimePage, Translated(TimeSpinnerWhat[static_cast<int>(time)]), column);
     box->SetSpinner(spinner);
     connect(box, &TimeBox::SchedulesPasted, this, &ChanRow::SchedulesPasted);
 }
