@@ -19,8 +19,9 @@ extern "C" Q_DECL_EXPORT int TimersWindowMain(
     for (int i = 0; i < *argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     // The command line is read before anything needs a display, its
-    // refusals in the user's language: under an application of its own,
-    // which the window's takes over from once the line reads.
+    // refusals in the user's language: under an application of its own, for
+    // the translations, which the window's takes over from once the line
+    // reads. English needs none.
     std::unique_ptr<QCoreApplication> plain;
     if (TranslationsAsked()) {
         plain = std::make_unique<QCoreApplication>(*argc, argv);
@@ -35,7 +36,7 @@ extern "C" Q_DECL_EXPORT int TimersWindowMain(
         return *status;
     std::unique_ptr<QApplication> app;
     {
-        // Made while the plain application is there, for its report's language.
+        // Made before the plain application goes, for its report in the user's language.
         const DisplayCheck check;
         plain.reset();
         app = std::make_unique<QApplication>(*argc, argv);
