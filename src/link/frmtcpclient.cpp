@@ -82,8 +82,10 @@ FrmTcpClient::FrmTcpClient(const ControllerSettings &controller, StateFile state
     // The labels have room to spare at any scale, so that none is measured.
     auto *received = new QLabel(QStringLiteral("Received Response"), this);
     received->setGeometry(TwipsRect(120, 0, 2055, 255));
-    TbxMessageLength = AddTextBox(120, 240, 615, QStringLiteral("Len"), QStringLiteral("Received response length"));
-    TbxMessage = AddTextBox(840, 240, 8775, QStringLiteral("Message"), QStringLiteral("Received response"));
+    TbxMessageLength = AddTextBox(
+        120, 240, 615, QStringLiteral("Len"), QCoreApplication::translate("FrmTcpClient", "Received response length"));
+    TbxMessage = AddTextBox(
+        840, 240, 8775, QStringLiteral("Message"), QCoreApplication::translate("FrmTcpClient", "Received response"));
     const QString answerHelp = QCoreApplication::translate("FrmTcpClient",
         "The controller's last answer, its control bytes shown as symbols such "
         "as \u2400 and \u240a, never obeyed.");
@@ -128,7 +130,7 @@ FrmTcpClient::FrmTcpClient(const ControllerSettings &controller, StateFile state
 
     LblController = new QLabel(this);
     LblController->setGeometry(TwipsRect(120, ControllerTop, ClientWidth - 240, 255));
-    SetHelp(LblController, QString::fromLatin1(ControllerRecord::Help));
+    SetHelp(LblController, QCoreApplication::translate("ControllerRecord", ControllerRecord::Help));
     CbxSendAutomatically = new QCheckBox(QStringLiteral("Send changes automatically"), this);
     CbxSendAutomatically->setGeometry(TwipsRect(120, AutomaticTop, ClientWidth - 240, 255));
     CbxSendAutomatically->setChecked(m_record.State().SendAutomatically);
@@ -293,14 +295,15 @@ void FrmTcpClient::Offer(const std::string &message, bool busy, const ClockTime 
 QString FrmTcpClient::ControllerLine() const
 {
     // What becomes of a change: the line says what will happen, not what could.
-    std::string then = "connect to send";
+    QString then = QCoreApplication::translate("FrmTcpClient", "connect to send");
     if (LinkStands())
-        then = "sending";
+        then = QCoreApplication::translate("FrmTcpClient", "sending");
     else if (const int retry = m_autoSend.Retry(); CbxSendAutomatically->isChecked() && retry > 0)
-        then = "trying again in " + std::to_string(retry / 60) + (retry == 60 ? " minute" : " minutes");
+        then = retry == 60 ? QCoreApplication::translate("FrmTcpClient", "trying again in 1 minute")
+                           : QCoreApplication::translate("FrmTcpClient", "trying again in %1 minutes").arg(retry / 60);
     else if (CbxSendAutomatically->isChecked())
-        then = "sending in " + std::to_string(AutoSend::AfterChange) + " s";
-    return QString::fromStdString(m_record.Line(m_offered, m_now, then));
+        then = QCoreApplication::translate("FrmTcpClient", "sending in %1 s").arg(AutoSend::AfterChange);
+    return QString::fromStdString(m_record.Line(m_offered, m_now, then.toStdString()));
 }
 
 const ControllerRecord &FrmTcpClient::Record() const
@@ -331,9 +334,9 @@ bool FrmTcpClient::HoldEndForSend(const std::string &message, std::function<void
         return false;
     if (!CbxSendAutomatically->isChecked() && !sendAnyway) {
         if (m_record.State().Answered)
-            std::fprintf(stderr,
-                "timers: the controller has not been sent the last changes; the next connect "
-                "sends them.\n");
+            std::fprintf(stderr, "timers: %s\n",
+                qPrintable(QCoreApplication::translate("FrmTcpClient",
+                    "the controller has not been sent the last changes; the next connect sends them.")));
         return false;
     }
     m_lastMessage = message;
@@ -355,7 +358,8 @@ bool FrmTcpClient::HoldEndForSend(const std::string &message, std::function<void
             SendData(m_lastMessage);
     });
     poll->start(50);
-    QTimer::singleShot(EndingWait, this, [this] { EndUnanswered(QStringLiteral("no answer in 3 s")); });
+    QTimer::singleShot(
+        EndingWait, this, [this] { EndUnanswered(QCoreApplication::translate("FrmTcpClient", "no answer in 3 s")); });
     return true;
 }
 
@@ -363,7 +367,10 @@ void FrmTcpClient::EndUnanswered(const QString &why)
 {
     if (!m_ending)
         return;
-    std::fprintf(stderr, "timers: the last changes could not be sent to the controller (%s).\n", qPrintable(why));
+    std::fprintf(stderr, "timers: %s\n",
+        qPrintable(
+            QCoreApplication::translate("FrmTcpClient", "the last changes could not be sent to the controller (%1).")
+                .arg(why)));
     std::exchange(m_ending, {})();
 }
 
@@ -371,7 +378,7 @@ void FrmTcpClient::SendForScript(
     bool byInternet, const std::optional<HostAndPort> &forRun, std::function<void(bool, const QString &)> report)
 {
     if (m_scriptReport) {
-        report(false, QStringLiteral("Another script's send is under way"));
+        report(false, QCoreApplication::translate("FrmTcpClient", "Another script's send is under way"));
         return;
     }
     if (forRun) {
@@ -381,7 +388,7 @@ void FrmTcpClient::SendForScript(
             (byInternet ? given.InternetPort : given.Port) = *forRun->Port;
         if (LinkStands() && m_linkAddress != given.Address(byInternet)) {
             report(false,
-                QStringLiteral("The window's link to %1 stands; send once it has closed")
+                QCoreApplication::translate("FrmTcpClient", "The window's link to %1 stands; send once it has closed")
                     .arg(QString::fromStdString(m_linkAddress)));
             return;
         }
@@ -392,8 +399,10 @@ void FrmTcpClient::SendForScript(
         m_scriptWait = new QTimer(this);
         m_scriptWait->setSingleShot(true);
         m_scriptWait->setInterval(ScheduleSend::AnswerWait);
-        connect(m_scriptWait, &QTimer::timeout, this,
-            [this] { ReportToScript(false, QStringLiteral("The controller did not answer within 10 s")); });
+        connect(m_scriptWait, &QTimer::timeout, this, [this] {
+            ReportToScript(
+                false, QCoreApplication::translate("FrmTcpClient", "The controller did not answer within 10 s"));
+        });
     }
     m_scriptWait->start();
     if (!LinkStands())
@@ -552,7 +561,7 @@ void FrmTcpClient::DataArrival()
     ShowControllerLine(true);
     if (m_ending && !m_record.Unanswered(m_lastMessage))
         std::exchange(m_ending, {})();
-    ReportToScript(true, QStringLiteral("Controller answered: ") + answer);
+    ReportToScript(true, QCoreApplication::translate("FrmTcpClient", "Controller answered: %1").arg(answer));
 }
 
 void FrmTcpClient::ShowError(

@@ -6,6 +6,7 @@
 #include "link/controllerrecord.h"
 #include "link/linksocket.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -30,9 +31,9 @@ int ScheduleSend::Run()
         });
     connect(m_socket, &LinkSocket::DataArrival, &loop, [this, &loop, &status] {
         const QByteArray received = m_socket->GetData();
-        m_said = QStringLiteral("Controller answered: ")
-            + QString::fromStdU16String(
-                AnswerText(std::string_view(received.constData(), std::size_t(received.size())), AnswerShown));
+        m_said = QCoreApplication::translate("ScheduleSend", "Controller answered: %1")
+                     .arg(QString::fromStdU16String(AnswerText(
+                         std::string_view(received.constData(), std::size_t(received.size())), AnswerShown)));
         ControllerRecord record;
         record.State() = Recall(m_state);
         record.Sent(m_message);
@@ -57,12 +58,13 @@ int ScheduleSend::Run()
         if (m_socket->State() == LinkSocket::StateConnected && !std::exchange(sent, true))
             m_socket->SendData(m_message);
         if (m_socket->State() == LinkSocket::StatePeerClosing) {
-            m_said = QStringLiteral("Peer is closing: the controller closed the link without an answer");
+            m_said = QCoreApplication::translate(
+                "ScheduleSend", "Peer is closing: the controller closed the link without an answer");
             loop.exit();
         }
     });
     QTimer::singleShot(AnswerWait, &loop, [this, &loop] {
-        m_said = QStringLiteral("The controller did not answer within 10 s");
+        m_said = QCoreApplication::translate("ScheduleSend", "The controller did not answer within 10 s");
         loop.exit();
     });
     m_socket->SetRemoteHost(m_endpoints.Host(m_byInternet));

@@ -50,8 +50,10 @@ const QString &ButtonWhat(std::int32_t mode)
     static const auto what = [] {
         std::array<QString, ModeNames.size()> names;
         for (std::size_t k = 0; k < names.size(); ++k)
-            names[k]
-                = QStringLiteral("mode %1, %2 of %3").arg(ModeWords(ModeNames[k].mode)).arg(k + 1).arg(names.size());
+            names[k] = QCoreApplication::translate("ChanRow", "mode %1, %2 of %3")
+                           .arg(ModeWords(ModeNames[k].mode))
+                           .arg(k + 1)
+                           .arg(names.size());
         return names;
     }();
     return what[std::size_t(mode)];
@@ -75,8 +77,8 @@ ChanRow::ChanRow(int i, const Schedule &schedule, QWidget *parent)
     LblChan->setGeometry(TwipsRect(120, TextTop, 615, 255));
 
     // The description is the user's: the one box that takes edits.
-    m_nameBox = new DescriptionBox(
-        TwipsRect(840, TextTop, 2895, TextHeight), AccessibleName(QStringLiteral("description")), this);
+    m_nameBox = new DescriptionBox(TwipsRect(840, TextTop, 2895, TextHeight),
+        AccessibleName(RowWord(QT_TRANSLATE_NOOP("ChanRow", "description"))), this);
     TbxName = m_nameBox;
     SetHelp(TbxName, Column::Description);
     // A line edit cuts its text at 32767 characters; a longer description
@@ -104,13 +106,14 @@ ChanRow::ChanRow(int i, const Schedule &schedule, QWidget *parent)
     OptLicht = AddModeButton(9240, 255, ModeLicht, Column::Licht);
     OptTimer->setChecked(true);
 
-    TbxLichtAan = AddTextBox(9720, 615, QStringLiteral("Aan"), QStringLiteral("light-on threshold"), Column::LichtAan);
-    ScrLichtAan
-        = AddSpinner(10320, LichtHigh, LichtPage, QStringLiteral("light-on threshold spinner"), Column::LichtAan);
-    TbxLichtUit
-        = AddTextBox(10680, 615, QStringLiteral("Uit"), QStringLiteral("light-off threshold"), Column::LichtUit);
-    ScrLichtUit
-        = AddSpinner(11400, LichtHigh, LichtPage, QStringLiteral("light-off threshold spinner"), Column::LichtUit);
+    TbxLichtAan = AddTextBox(9720, 615, QStringLiteral("Aan"),
+        RowWord(QT_TRANSLATE_NOOP("ChanRow", "light-on threshold")), Column::LichtAan);
+    ScrLichtAan = AddSpinner(10320, LichtHigh, LichtPage,
+        RowWord(QT_TRANSLATE_NOOP("ChanRow", "light-on threshold spinner")), Column::LichtAan);
+    TbxLichtUit = AddTextBox(10680, 615, QStringLiteral("Uit"),
+        RowWord(QT_TRANSLATE_NOOP("ChanRow", "light-off threshold")), Column::LichtUit);
+    ScrLichtUit = AddSpinner(11400, LichtHigh, LichtPage,
+        RowWord(QT_TRANSLATE_NOOP("ChanRow", "light-off threshold spinner")), Column::LichtUit);
     // The Tab chain holds what can be changed; a click still reaches the rest.
     TbxLichtAan->setFocusPolicy(Qt::ClickFocus);
     TbxLichtUit->setFocusPolicy(Qt::ClickFocus);
@@ -120,7 +123,7 @@ ChanRow::ChanRow(int i, const Schedule &schedule, QWidget *parent)
 
     CbxChanOn = new QCheckBox(this);
     CbxChanOn->setGeometry(TwipsRect(11880, SpinnerTop, 255, 255));
-    CbxChanOn->setAccessibleName(AccessibleName(QStringLiteral("on now")));
+    CbxChanOn->setAccessibleName(AccessibleName(RowWord(QT_TRANSLATE_NOOP("ChanRow", "on now"))));
     SetHelp(CbxChanOn, Column::NuAan);
     CbxChanOn->installEventFilter(this);
 }
@@ -331,7 +334,7 @@ void ChanRow::AddTime(int left, const QString &text, TimeSpinner time, Column co
     const QString what = TimeWords(time);
     box = new TimeBox(text, TwipsRect(left, TextTop, TimeBoxWidth, TextHeight), AccessibleName(what), this);
     SetHelp(box, column);
-    spinner = AddSpinner(left + SpinnerOffset, LastMinute, TimePage, what + QStringLiteral(" spinner"), column);
+    spinner = AddSpinner(left + SpinnerOffset, LastMinute, TimePage, TimeSpinnerWords(time), column);
     box->SetSpinner(spinner);
     connect(box, &TimeBox::SchedulesPasted, this, &ChanRow::SchedulesPasted);
 }

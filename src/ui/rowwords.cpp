@@ -6,7 +6,30 @@
 #include "schedule/schedule.h"
 #include "schedule/timeformats.h"
 
+#include <QCoreApplication>
+#include <QHash>
 #include <QStringList>
+
+namespace {
+
+// What the row's controls are named by after its label.
+const char *const TimeWhat[]
+    = {QT_TRANSLATE_NOOP("ChanRow", "first on-time"), QT_TRANSLATE_NOOP("ChanRow", "first off-time"),
+        QT_TRANSLATE_NOOP("ChanRow", "second on-time"), QT_TRANSLATE_NOOP("ChanRow", "second off-time")};
+const char *const TimeSpinnerWhat[] = {QT_TRANSLATE_NOOP("ChanRow", "first on-time spinner"),
+    QT_TRANSLATE_NOOP("ChanRow", "first off-time spinner"), QT_TRANSLATE_NOOP("ChanRow", "second on-time spinner"),
+    QT_TRANSLATE_NOOP("ChanRow", "second off-time spinner")};
+
+} // namespace
+
+QString RowWord(const char *text)
+{
+    static QHash<const char *, QString> looked;
+    QString &word = looked[text];
+    if (word.isNull())
+        word = QCoreApplication::translate("ChanRow", text);
+    return word;
+}
 
 QString RowPrefix(int i)
 {
@@ -15,14 +38,18 @@ QString RowPrefix(int i)
 
 QString TimeWords(TimeSpinner spinner)
 {
-    static const char *const words[] = {"first on-time", "first off-time", "second on-time", "second off-time"};
-    return QLatin1String(words[static_cast<int>(spinner)]);
+    return RowWord(TimeWhat[static_cast<int>(spinner)]);
+}
+
+QString TimeSpinnerWords(TimeSpinner spinner)
+{
+    return RowWord(TimeSpinnerWhat[static_cast<int>(spinner)]);
 }
 
 QString ModeWords(std::int32_t mode)
 {
     const auto word = ModeWord(mode);
-    return word ? QString::fromLatin1(*word) : QString::number(mode);
+    return word ? QCoreApplication::translate("Modes", word->data()) : QString::number(mode);
 }
 
 QString RowChangeWords(int i, const ScheduleRow &before, const ScheduleRow &after)
@@ -33,8 +60,9 @@ QString RowChangeWords(int i, const ScheduleRow &before, const ScheduleRow &afte
             // Said as the overview and the refusals say a time.
             changes << TimeWords(spinner) + QLatin1Char(' ') + QString::fromStdString(HourMinute(time));
     if (after.Fields.ChanMode != before.Fields.ChanMode)
-        changes << QStringLiteral("mode ") + ModeWords(after.Fields.ChanMode);
+        changes << QCoreApplication::translate("ChanRow", "mode %1").arg(ModeWords(after.Fields.ChanMode));
     if (after.Name != before.Name)
-        changes << QStringLiteral("description ") + QString::fromStdU16String(after.Name);
+        changes << QCoreApplication::translate("ChanRow", "description %1")
+                       .arg(QString::fromStdU16String(after.Name));
     return changes.isEmpty() ? QString() : RowPrefix(i) + changes.join(QStringLiteral(", "));
 }

@@ -79,7 +79,8 @@ void ScheduleEdits::Apply(const std::vector<ScriptLine> &lines, bool withMode)
         const ChanRow &row = m_rows.Row(line.Row);
         for (const TimeBox *box : {row.TbxAan1, row.TbxUit1, row.TbxAan2, row.TbxUit2})
             if (box->Edited())
-                dropped << QStringLiteral("\"%1\" in %2").arg(box->text().trimmed(), box->accessibleName());
+                dropped << QCoreApplication::translate("FrmOrvik", "\"%1\" in %2")
+                               .arg(box->text().trimmed(), box->accessibleName());
     }
     Told(m_history->Apply(lines, withMode));
     // Its rows show it whole, over any typing, changed or not.

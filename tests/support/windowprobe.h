@@ -20,6 +20,7 @@ struct WindowProbe
     FrmOrvik &window;
 
     const ChanTable &Table() const { return window.m_schedule.Table(); }
+    const Schedule &Document() const { return window.m_schedule; }
     QUndoStack *History() const { return window.m_edits->History().Stack(); }
     // Null until first shown.
     FrmDagoverzicht *Overview() const { return window.m_overview; }
