@@ -12,6 +12,7 @@
 namespace {
 
 constexpr char StandInProperty[] = "timers-help-standing-in";
+constexpr char HeldBackProperty[] = "timers-help-held-back";
 
 } // namespace
 
@@ -29,6 +30,16 @@ QString HelpOf(const QWidget *widget)
 {
     const QVariant standing = widget->property(StandInProperty);
     return standing.isValid() ? standing.toString() : widget->accessibleDescription();
+}
+
+void HoldBackHelp(QWidget *widget, bool held)
+{
+    widget->setProperty(HeldBackProperty, held ? QVariant(true) : QVariant());
+}
+
+QString DescriptionOf(const QWidget *widget)
+{
+    return widget->property(HeldBackProperty).isValid() ? QString() : HelpOf(widget);
 }
 
 bool ShowHelpTip(QWidget *window, QEvent *event)

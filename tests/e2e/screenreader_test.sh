@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program as a blind user meets it, with Orca: what Orca speaks,
 # read from its debug log, from the start on, as the keyboard goes through
-# one row, a typed time pushes, a step, a refused time, the day's overview
-# and its clipboard, connects to the controller, the Controller dialog
-# refuses a port, goes through a row's modes and times, sends by itself, and
-# closes with changes the controller lacks.
+# one row, hears its boxes' help after a pause, a typed time pushes, a step,
+# a refused time, the day's overview and its clipboard, connects to the
+# controller, the Controller dialog refuses a port, goes through a row's
+# modes and times, sends by itself, and closes with changes the controller
+# lacks.
 #
 # screenreader_test.sh PROGRAM SIMULATOR TIMERS_INI
 set -euo pipefail
@@ -139,16 +140,36 @@ say key KP_Page_Up -- "Porch lamp 07 : 00"
 say key KP_Page_Up -- "Hall 06 : 30"
 
 # Each stop of the row: its name, and the whole time however the caret
-# stands, once, and nothing of the selection the box it left dropped.
+# stands, once, and nothing of the selection the box it left dropped; no
+# help read with the focus.
 say key Tab -- "I 1 first on-time" "07 : 00 selected"
 unsaid "'07 : 00'"
+unsaid "'Window 1 switches on"
 say key Tab -- "I 1 first off-time" "08 : 00 selected"
 unsaid "Text unselected"
+unsaid "'Window 1 switches off"
 say key shift+Tab -- "I 1 first on-time" "07 : 00 selected"
 unsaid "'07 : 00'"
 unsaid "Text unselected"
-# Orca's "where am I": the whole value again.
-say key KP_Enter -- "I 1 first on-time" "07 : 00"
+unsaid "'Window 1 switches on"
+# Orca's "where am I", before the help's pause: the whole value again, and
+# the help, which then is not said again.
+say key KP_Enter -- "I 1 first on-time" "07 : 00" "Window 1 switches on at this time"
+unsaid "notification Window 1 switches on"
+say sleep 1.5 --
+unsaid "notification Window 1 switches on"
+# Tab on through the row: names and times only; after a pause on the last
+# box its help, once, and where-am-I reads it.
+say key Tab Tab Tab -- "I 1 second off-time" "23 : 00 selected" "notification Window 2 switches off at this time"
+unsaid "Window 1 switches off"
+unsaid "Window 2 switches on"
+unsaid "'Window 2 switches off"
+say key KP_Enter -- "I 1 second off-time" "Window 2 switches off at this time"
+unsaid "notification Window 2 switches off"
+say key shift+Tab shift+Tab shift+Tab -- "I 1 first on-time" "07 : 00 selected"
+unsaid "Window 2 switches on"
+unsaid "Window 1 switches off"
+unsaid "'Window 1 switches on"
 # Escape while typing: what was kept.
 say key ctrl+a type 9 --
 say key Escape -- "Kept 07:00"
