@@ -6,6 +6,7 @@
 #include "link/frmcontroller.h"
 #include "link/linksocket.h"
 #include "link/schedulesend.h"
+#include "widgets/controlpictures.h"
 #include "widgets/help.h"
 #include "widgets/notice.h"
 #include "widgets/readonlybox.h"
@@ -549,6 +550,7 @@ void FrmTcpClient::DataArrival()
     // A controller that answers every second the same is told once a link.
     if (answer != TbxMessage->text())
         Notice::Announce(QCoreApplication::translate("FrmTcpClient", "Controller answered: %1").arg(answer));
+    PrepareControlPictures(TbxMessage, answer);
     TbxMessage->setText(answer);
     TbxMessage->setCursorPosition(0);
     // Enabling a running timer leaves it running: a chatty controller cannot keep the link open.

@@ -27,6 +27,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 #include <QUndoStack>
 
@@ -170,18 +171,9 @@ void FrmOrvik::Tick()
     m_form.TbxCurrentTime->setCursorPosition(0);
     m_tijdNu = MinuteOfDay(now);
 
-    for (int i = 1; i <= ChanCount; ++i) {
-        switch (ChanOnShowAt(m_schedule.Table(), i, m_tijdNu)) {
-        case ChanOnShow::Checked:
-            Row(i).CbxChanOn->setChecked(true);
-            break;
-        case ChanOnShow::Unchecked:
-            Row(i).CbxChanOn->setChecked(false);
-            break;
-        case ChanOnShow::Unchanged:
-            break;
-        }
-    }
+    for (int i = 1; i <= ChanCount; ++i)
+        if (const ChanOnShow show = ChanOnShowAt(m_schedule.Table(), i, m_tijdNu); show != ChanOnShow::Unchanged)
+            Row(i).CbxChanOn->setChecked(show == ChanOnShow::Checked);
 
     MakeMessage();
     if (m_link && m_link->Connected())
@@ -204,9 +196,13 @@ void FrmOrvik::PlaceLinkWindow()
         return;
     QRect link = m_link->frameGeometry();
     QRect schedule = frameGeometry();
-    const QScrollBar *bar = m_scroll->Area() ? m_scroll->Area()->horizontalScrollBar() : nullptr;
-    const bool inFront
-        = ::PlaceLinkWindow(screen()->availableGeometry(), schedule, bar && bar->isVisible() ? bar->height() : 0, link);
+    const QScrollArea *area = m_scroll->Area();
+    const QScrollBar *bar = area ? area->horizontalScrollBar() : nullptr;
+    // A window made shorter than its content gains a scroll bar at its right, unless it has one.
+    const int sideBar
+        = area && area->verticalScrollBar()->isVisible() ? 0 : style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const bool inFront = ::PlaceLinkWindow(
+        screen()->availableGeometry(), schedule, sideBar, bar && bar->isVisible() ? bar->height() : 0, link);
     // A window's move sets where its frame goes, once the window manager has told the frame.
     if (schedule.size() != frameGeometry().size())
         resize(size() + schedule.size() - frameGeometry().size());

@@ -62,7 +62,6 @@ QString RowChangeWords(int i, const ScheduleRow &before, const ScheduleRow &afte
     if (after.Fields.ChanMode != before.Fields.ChanMode)
         changes << QCoreApplication::translate("ChanRow", "mode %1").arg(ModeWords(after.Fields.ChanMode));
     if (after.Name != before.Name)
-        changes << QCoreApplication::translate("ChanRow", "description %1")
-                       .arg(QString::fromStdU16String(after.Name));
+        changes << QCoreApplication::translate("ChanRow", "description %1").arg(QString::fromStdU16String(after.Name));
     return changes.isEmpty() ? QString() : RowPrefix(i) + changes.join(QStringLiteral(", "));
 }

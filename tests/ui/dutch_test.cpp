@@ -195,7 +195,8 @@ void DutchTest::spokenNamesInDutch()
     QCOMPARE(m_window->LinkWindow()->LblController->text(), QStringLiteral("De controller heeft nog niet geantwoord"));
     m_window->ShowOverview();
     // Whichever minute the overview's clock stands at, before 07:00 or at noon.
-    const QString day = Probe(Probe(m_window).Overview()).List().model()->index(2, 0).data(Qt::AccessibleTextRole).toString();
+    const QString day
+        = Probe(Probe(m_window).Overview()).List().model()->index(2, 0).data(Qt::AccessibleTextRole).toString();
     QVERIFY2(
         day.startsWith(QStringLiteral("I 3 Hall: aan van 07:00 tot 08:00 en van 18:00 tot 19:00; nu uit; aan om ")),
         qPrintable(day));
