@@ -104,7 +104,6 @@ ChanRow::ChanRow(int i, const Schedule &schedule, QWidget *parent)
     OptAan = AddModeButton(8520, 255, ModeAan, Column::ModeAan);
     OptUit = AddModeButton(8880, 255, ModeUit, Column::ModeUit);
     OptLicht = AddModeButton(9240, 255, ModeLicht, Column::Licht);
-    OptTimer->setChecked(true);
 
     TbxLichtAan = AddTextBox(9720, 615, QStringLiteral("Aan"),
         RowWord(QT_TRANSLATE_NOOP("ChanRow", "light-on threshold")), Column::LichtAan);

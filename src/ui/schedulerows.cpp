@@ -41,7 +41,8 @@ ScheduleRows::ScheduleRows(QWidget *window, Schedule &schedule)
         auto *row = new ChanRow(i, schedule, window);
         row->setGeometry(TwipsRect(120, RowTop(i), 12375, RowHeight));
         row->SetCaption();
-        // The start-up's mode, which the schedule starts with.
+        // The start-up's mode, which the schedule starts with; the
+        // design's timer is chosen before anything could see it.
         row->OptAan->setChecked(true);
         m_rows[static_cast<std::size_t>(i - 1)] = row;
     }
