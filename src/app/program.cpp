@@ -9,6 +9,7 @@
 #include "app/scriptanswer.h"
 #include "app/signalwatcher.h"
 #include "link/frmtcpclient.h"
+#include "widgets/front.h"
 #include "settings/inifile.h"
 #include "settings/statefile.h"
 #include "ui/frmorvik.h"
@@ -48,14 +49,6 @@ QString StarterAdvice()
     if (QFileInfo::exists(QStringLiteral(TIMERS_SOURCE_STARTER)))
         return QStringLiteral("\nTo begin with the starter schedule, copy " TIMERS_SOURCE_STARTER " into this folder.");
     return {};
-}
-
-void BringToFront(QWidget &shown)
-{
-    if (shown.isMinimized())
-        shown.showNormal();
-    shown.raise();
-    shown.activateWindow();
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "ui/placement.h"
 #include "ui/schedulehistory.h"
 #include "ui/timebox.h"
+#include "widgets/front.h"
 #include "widgets/help.h"
 #include "widgets/notice.h"
 #include "widgets/refusalline.h"
@@ -221,10 +222,7 @@ QString FrmOrvik::ScheduleLines() const
 
 void FrmOrvik::FocusRow(int i)
 {
-    if (isMinimized())
-        showNormal();
-    raise();
-    activateWindow();
+    BringToFront(*this);
     // Its time selected, as Tab would leave it: what is typed replaces it.
     Row(i).TbxAan1->setFocus(Qt::OtherFocusReason);
     Row(i).TbxAan1->selectAll();
