@@ -58,7 +58,7 @@ std::string ControllerRecord::Line(std::string_view message, const ClockTime &no
 {
     // The first send goes out as the link stands, the eleventh ten seconds later.
     if (m_unanswered > SilentSends)
-        return "The controller has not answered for 10 s";
+        return "The controller has not answered for " + std::to_string(SilentSends) + " s";
     if (!m_state.Answered)
         return "The controller has not answered yet";
     if (m_state.AnsweredBy != m_chosen)
