@@ -489,8 +489,8 @@ Een verbinding en --send kiezen nu:
         <translation>Hoe de verbinding met de controller ervoor staat: Closed, Resolving Host, Connecting, Connected, Peer is closing of Error.</translation>
     </message>
     <message>
-        <source>When checked, a schedule the controller has not answered goes to it by itself, 5 seconds after the last change, by the connect button last used; a failed try is tried again 1, 2, 5 and 10 minutes later and then every 15 minutes, and the program&apos;s end sends the last changes.</source>
-        <translation>Aangevinkt gaat een schema waar de controller nog niet op heeft geantwoord er vanzelf heen, 5 seconden na de laatste wijziging, via de verbindknop die het laatst is gebruikt; een mislukte poging wordt 1, 2, 5 en 10 minuten later herhaald en daarna elk kwartier, en bij het afsluiten van het programma gaan de laatste wijzigingen mee.</translation>
+        <source>When checked, a schedule the controller has not answered goes to it by itself, %1 seconds after the last change, by the connect button last used; a failed try is tried again 1, 2, 5 and 10 minutes later and then every 15 minutes, and the program&apos;s end sends the last changes.</source>
+        <translation>Aangevinkt gaat een schema waar de controller nog niet op heeft geantwoord er vanzelf heen, %1 seconden na de laatste wijziging, via de verbindknop die het laatst is gebruikt; een mislukte poging wordt 1, 2, 5 en 10 minuten later herhaald en daarna elk kwartier, en bij het afsluiten van het programma gaan de laatste wijzigingen mee.</translation>
     </message>
     <message>
         <source>The link window closes with the program: close the Timers window to end it</source>

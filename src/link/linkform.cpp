@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "link/linkform.h"
 
+#include "link/autosend.h"
 #include "link/controllerrecord.h"
 #include "widgets/help.h"
 #include "widgets/readonlybox.h"
@@ -80,10 +81,11 @@ void LinkForm::SetupUi(QWidget *window, const QString &error)
     CbxSendAutomatically->setGeometry(TwipsRect(120, AutomaticTop, ClientWidth - 240, 255));
     SetHelp(CbxSendAutomatically,
         QCoreApplication::translate("FrmTcpClient",
-            "When checked, a schedule the controller has not answered goes to it by itself, 5 seconds "
+            "When checked, a schedule the controller has not answered goes to it by itself, %1 seconds "
             "after the last change, by the connect button last used; a failed try is tried again "
             "1, 2, 5 and 10 minutes later and then every 15 minutes, and the program's end sends the "
-            "last changes."));
+            "last changes.")
+            .arg(AutoSend::AfterChange));
 
     // Beside the state box, where the design has nothing.
     ButtController = new QPushButton(QStringLiteral("Controller\u2026"), window);
