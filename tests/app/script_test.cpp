@@ -122,6 +122,7 @@ private slots:
     void heldTooLong();
     void sunFromTheSettings();
     void windowAnswers();
+    void windowRefusesAnApply();
     void windowSends();
     void anotherUsersWindowRefuses();
     void windowAnswersFromAnotherNetworkNamespace();
@@ -456,6 +457,24 @@ void ScriptTest::windowAnswers()
     QCOMPARE(run.status, 1);
     QCOMPARE(window.Row(3).Schedule().ChanMode, ModeTimer);
     window.close();
+}
+
+void ScriptTest::windowRefusesAnApply()
+{
+    // The window cannot save what it was given: the script fails as the
+    // window says, and what comes after the apply is not asked for.
+    QTemporaryDir dir;
+    QVERIFY(IniFixture::Write(dir.path(), Starter()));
+    KeptFolder kept(dir.path(), ClosedPort());
+    QCOMPARE(kept.window.Load(), QString());
+    QVERIFY(QFile::remove(IniFixture::PathIn(dir.path())));
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("Timers.Ini/kept")));
+    const Run run = Finish(Start(
+        dir.path(), {QStringLiteral("--apply"), QStringLiteral("-"), QStringLiteral("--print")}, "I 1: always off\n"));
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.startsWith("timers: Error 75, "), run.err.constData());
+    QCOMPARE(run.out, QByteArray());
+    kept.window.close();
 }
 
 void ScriptTest::windowSends()
