@@ -6,10 +6,6 @@
 #include "widgets/front.h"
 #include "widgets/help.h"
 #include "widgets/notice.h"
-#include "widgets/readonlybox.h"
-#include "widgets/twips.h"
-#include "widgets/windowfont.h"
-#include "widgets/wrappingbutton.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -17,6 +13,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 
 namespace {

@@ -61,6 +61,7 @@ public:
 
     // The link's, and while the end waits for the answer the window is hidden.
     bool HoldEndForSend(const std::string &message, std::function<void()> done, bool sendAnyway = false);
+    // The link's.
     bool ControllerLacks(const std::string &message) const;
     // The link's; message is the schedule as the window holds it now.
     void SendForScript(const std::string &message, bool byInternet, const std::optional<HostAndPort> &forRun,
