@@ -131,7 +131,7 @@ void ControllerLink::Start(const std::string &message)
     m_record.Started(message);
 }
 
-void ControllerLink::Offered(const std::string &message)
+void ControllerLink::SetOffered(const std::string &message)
 {
     if (message != m_offered) {
         m_offered = message;
@@ -141,7 +141,7 @@ void ControllerLink::Offered(const std::string &message)
 
 void ControllerLink::Offer(const std::string &message, bool busy)
 {
-    Offered(message);
+    SetOffered(message);
     if (!LinkStands())
         m_record.LinkEnded();
     if (m_record.State().SendAutomatically && !m_endWait)
@@ -197,7 +197,7 @@ bool ControllerLink::HoldEndForSend(const std::string &message, std::function<vo
                 "sends them.\n");
         return false;
     }
-    Offered(message);
+    SetOffered(message);
     m_endWait = new AnswerWait(*this, EndWait, QStringLiteral("no answer in %1 s").arg(EndWait.count()),
         [this, done = std::move(done)](bool answered, const QString &said) {
             m_endWait = nullptr;
@@ -231,7 +231,7 @@ void ControllerLink::SendForScript(const std::string &message, bool byInternet,
         }
         m_scriptEndpoints = given;
     }
-    Offered(message);
+    SetOffered(message);
     m_scriptWait = new AnswerWait(*this, ScriptWait,
         QStringLiteral("The controller did not answer within %1 s").arg(ScriptWait.count()),
         [this, report = std::move(report)](bool answered, const QString &said) {

@@ -29,9 +29,9 @@ class QTimer;
 // Connected, the one flag that every send reads. It keeps the controller's
 // record, remembered for the folder in its state file, connects by itself
 // as "Send changes automatically" asks, and holds the program's end and a
-// script's send until the controller answers (AnswerWait). Where a connect
-// changes what the window shows, or a state, an answer or an error comes,
-// it says so by a signal, and the window shows it.
+// script's send until the controller answers (AnswerWait). What the
+// window shows, it tells by a signal: a connect's start, a new state, an
+// answer, an error, the link's close.
 class ControllerLink : public QObject
 {
     Q_OBJECT
@@ -51,8 +51,9 @@ public:
     // A connect under way, or a link up: neither closed nor failed.
     bool LinkStands() const;
 
-    // As that connect button does; Connecting first, so the buttons change
-    // before a connect that fails at once tells its error.
+    // As that connect button does: nothing but Connecting while the socket
+    // is connected. Connecting comes first, so the buttons change before a
+    // connect that fails at once tells its error.
     void Connect(bool byInternet);
     // As Disconnect does but for the buttons.
     void Close();
@@ -121,7 +122,8 @@ private:
     void DataArrival();
     void ShowError(qint16 Number, const QString &Description, qint32 Scode, const QString &Source,
         const QString &HelpFile, qint32 HelpContext, bool CancelDisplay);
-    void Offered(const std::string &message);
+    // The schedule offered now; a change starts the automatic send's wait again.
+    void SetOffered(const std::string &message);
     void RememberState();
     // What a connect dials: a script's controller for its send, else the settings'.
     const LinkEndpoints &Dialled() const;

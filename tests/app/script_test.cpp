@@ -124,6 +124,7 @@ private slots:
     void windowAnswers();
     void windowRefusesAnApply();
     void windowSends();
+    void windowSendsWhatWasApplied();
     void anotherUsersWindowRefuses();
     void windowAnswersFromAnotherNetworkNamespace();
     void linkThatLeadsNowhereIsNamed();
@@ -516,6 +517,29 @@ void ScriptTest::windowSends()
     QCOMPARE(window.LinkWindow()->Controller().Text(ControllerSettings::Setting::LanHost), QStringLiteral("127.0.0.1"));
     QCOMPARE(window.LinkWindow()->Record().State().AnsweredBy,
         QStringLiteral("127.0.0.2:%1").arg(second.Port()).toStdString());
+    window.close();
+}
+
+void ScriptTest::windowSendsWhatWasApplied()
+{
+    // Applied and sent in one run: the controller is sent the schedule as
+    // the apply left it, not as the window's last tick found it.
+    QTemporaryDir dir;
+    QVERIFY(IniFixture::Write(dir.path(), Starter()));
+    FakeController controller;
+    connect(&controller.Server(), &QTcpServer::newConnection, this, [&controller] {
+        connect(controller.Peer(), &QTcpSocket::readyRead, &controller, [&controller] { controller.Answer("OK"); });
+    });
+    KeptFolder kept(dir.path(), controller.Port());
+    FrmOrvik &window = kept.window;
+    QCOMPARE(window.Load(), QString());
+    const Run run = Finish(Start(
+        dir.path(), {QStringLiteral("--apply"), QStringLiteral("-"), QStringLiteral("--send")}, "I 1: always off\n"));
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, QByteArray("Controller answered: OK\n"));
+    QCOMPARE(window.Row(1).Schedule().ChanMode, ModeUit);
+    window.MakeMessage();
+    QVERIFY(controller.received.startsWith(QByteArray::fromStdString(window.Message())));
     window.close();
 }
 
