@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>AnswerWait</name>
+    <message>
+        <source>Peer is closing: the controller closed the link without an answer</source>
+        <translation>Peer is closing: de controller sloot de verbinding zonder antwoord</translation>
+    </message>
+    <message>
+        <source>Controller answered: %1</source>
+        <translation>De controller antwoordde: %1</translation>
+    </message>
+</context>
+<context>
     <name>ChanRow</name>
     <message>
         <source>%1 only shows what the schedule says; no key changes it</source>
@@ -10,6 +21,74 @@
     <message>
         <source>None of the four modes is chosen: the file gives this switch mode %1, which no button shows. It is kept and saved as it is, and treated as light mode, until you choose one.</source>
         <translation>Geen van de vier standen is gekozen: het bestand geeft deze schakelaar stand %1, die geen knop toont. Die blijft staan en wordt zo opgeslagen, en telt als de stand Licht, tot u er een kiest.</translation>
+    </message>
+    <message>
+        <source>first on-time</source>
+        <translation>Aan-1</translation>
+    </message>
+    <message>
+        <source>first off-time</source>
+        <translation>Uit-1</translation>
+    </message>
+    <message>
+        <source>second on-time</source>
+        <translation>Aan-2</translation>
+    </message>
+    <message>
+        <source>second off-time</source>
+        <translation>Uit-2</translation>
+    </message>
+    <message>
+        <source>mode %1, %2 of %3</source>
+        <translation>stand %1, %2 van %3</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation>omschrijving</translation>
+    </message>
+    <message>
+        <source>light-on threshold</source>
+        <translation>Licht nivo Aan</translation>
+    </message>
+    <message>
+        <source>light-on threshold spinner</source>
+        <translation>pijltjes bij Licht nivo Aan</translation>
+    </message>
+    <message>
+        <source>light-off threshold</source>
+        <translation>Licht nivo Uit</translation>
+    </message>
+    <message>
+        <source>light-off threshold spinner</source>
+        <translation>pijltjes bij Licht nivo Uit</translation>
+    </message>
+    <message>
+        <source>on now</source>
+        <translation>Nu Aan</translation>
+    </message>
+    <message>
+        <source>mode %1</source>
+        <translation>stand %1</translation>
+    </message>
+    <message>
+        <source>description %1</source>
+        <translation>omschrijving %1</translation>
+    </message>
+    <message>
+        <source>first on-time spinner</source>
+        <translation>pijltjes bij Aan-1</translation>
+    </message>
+    <message>
+        <source>first off-time spinner</source>
+        <translation>pijltjes bij Uit-1</translation>
+    </message>
+    <message>
+        <source>second on-time spinner</source>
+        <translation>pijltjes bij Aan-2</translation>
+    </message>
+    <message>
+        <source>second off-time spinner</source>
+        <translation>pijltjes bij Uit-2</translation>
     </message>
 </context>
 <context>
@@ -261,6 +340,136 @@ Een verbinding en --send kiezen nu:
     </message>
 </context>
 <context>
+    <name>ControllerLink</name>
+    <message>
+        <source>connect to send</source>
+        <translation>verbind om te sturen</translation>
+    </message>
+    <message>
+        <source>sending</source>
+        <translation>wordt gestuurd</translation>
+    </message>
+    <message>
+        <source>trying again in 1 minute</source>
+        <translation>nieuwe poging over 1 minuut</translation>
+    </message>
+    <message>
+        <source>trying again in %1 minutes</source>
+        <translation>nieuwe poging over %1 minuten</translation>
+    </message>
+    <message>
+        <source>sending in %1 s</source>
+        <translation>wordt over %1 s gestuurd</translation>
+    </message>
+    <message>
+        <source>the controller has not been sent the last changes; the next connect sends them.</source>
+        <translation>de controller heeft de laatste wijzigingen nog niet gekregen; de volgende verbinding stuurt ze.</translation>
+    </message>
+    <message>
+        <source>no answer in %1 s</source>
+        <translation>geen antwoord binnen %1 s</translation>
+    </message>
+    <message>
+        <source>the last changes could not be sent to the controller (%1).</source>
+        <translation>de laatste wijzigingen konden niet naar de controller worden gestuurd (%1).</translation>
+    </message>
+    <message>
+        <source>Another script&apos;s send is under way</source>
+        <translation>Een ander script is al aan het sturen</translation>
+    </message>
+    <message>
+        <source>The window&apos;s link to %1 stands; send once it has closed</source>
+        <translation>De verbinding van het venster met %1 staat nog; stuur als die dicht is</translation>
+    </message>
+    <message>
+        <source>The controller did not answer within %1 s</source>
+        <translation>De controller antwoordde niet binnen %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>ControllerRecord</name>
+    <message>
+        <source>The controller has not answered for %1 s</source>
+        <translation>De controller antwoordt al %1 s niet</translation>
+    </message>
+    <message>
+        <source>The controller has not answered yet</source>
+        <translation>De controller heeft nog niet geantwoord</translation>
+    </message>
+    <message>
+        <source>The controller at %1 has not answered yet</source>
+        <translation>De controller op %1 heeft nog niet geantwoord</translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <translation>jan</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>feb</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>mrt</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>apr</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>mei</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>jun</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>jul</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>aug</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>sep</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>okt</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>nov</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>dec</translation>
+    </message>
+    <message>
+        <source>Controller answered at %1 on %2 %3</source>
+        <translation>De controller antwoordde om %1 op %2 %3</translation>
+    </message>
+    <message>
+        <source>Controller answered at %1</source>
+        <translation>De controller antwoordde om %1</translation>
+    </message>
+    <message>
+        <source>%1. The last changes did not reach it: %2</source>
+        <translation>%1. De laatste wijzigingen kwamen er niet aan: %2</translation>
+    </message>
+    <message>
+        <source>%1. Changed since: %2</source>
+        <translation>%1. Sindsdien gewijzigd: %2</translation>
+    </message>
+    <message>
+        <source>When the controller last answered a schedule, and whether the schedule has changed since: the controller holds the one it answered.</source>
+        <translation>Wanneer de controller voor het laatst op een schema antwoordde, en of het schema sindsdien is gewijzigd: de controller houdt het schema waarop hij antwoordde.</translation>
+    </message>
+</context>
+<context>
     <name>ControllerSettings</name>
     <message>
         <source>; its settings are not used</source>
@@ -300,6 +509,69 @@ Een verbinding en --send kiezen nu:
     </message>
 </context>
 <context>
+    <name>DayPlan</name>
+    <message>
+        <source>always on</source>
+        <translation>altijd aan</translation>
+    </message>
+    <message>
+        <source>always off</source>
+        <translation>altijd uit</translation>
+    </message>
+    <message>
+        <source>not switched</source>
+        <translation>niet geschakeld</translation>
+    </message>
+    <message>
+        <source>off all day</source>
+        <translation>de hele dag uit</translation>
+    </message>
+    <message>
+        <source>on at %1 tomorrow</source>
+        <translation>morgen aan om %1</translation>
+    </message>
+    <message>
+        <source>off at %1 tomorrow</source>
+        <translation>morgen uit om %1</translation>
+    </message>
+    <message>
+        <source>on at %1</source>
+        <translation>aan om %1</translation>
+    </message>
+    <message>
+        <source>off at %1</source>
+        <translation>uit om %1</translation>
+    </message>
+    <message>
+        <source>light mode, not switched by the program</source>
+        <translation>stand Licht, het programma schakelt niet</translation>
+    </message>
+    <message>
+        <source>mode %1, not switched by the program</source>
+        <translation>stand %1, het programma schakelt niet</translation>
+    </message>
+    <message>
+        <source>timer, no window</source>
+        <translation>timer, geen venster</translation>
+    </message>
+    <message>
+        <source>on %1 to %2</source>
+        <translation>aan van %1 tot %2</translation>
+    </message>
+    <message>
+        <source> and %1 to %2</source>
+        <translation> en van %1 tot %2</translation>
+    </message>
+    <message>
+        <source>; on now; </source>
+        <translation>; nu aan; </translation>
+    </message>
+    <message>
+        <source>; off now; </source>
+        <translation>; nu uit; </translation>
+    </message>
+</context>
+<context>
     <name>DescriptionBox</name>
     <message>
         <source>A description cannot hold a double quote, which ends it in Timers.Ini</source>
@@ -323,6 +595,22 @@ Een verbinding en --send kiezen nu:
     </message>
 </context>
 <context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>cannot open the display: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation>kan het beeldscherm niet openen: DISPLAY en WAYLAND_DISPLAY zijn geen van beide gezet</translation>
+    </message>
+    <message>
+        <source>cannot open the display %1: %2</source>
+        <extracomment>%1 is the display&apos;s name, %2 why it does not open, in Qt&apos;s words.</extracomment>
+        <translation>kan het beeldscherm %1 niet openen: %2</translation>
+    </message>
+    <message>
+        <source>no platform plugin could start</source>
+        <translation>geen enkele platform-plug-in kon starten</translation>
+    </message>
+</context>
+<context>
     <name>EditBox</name>
     <message>
         <source>Typing undone: %1</source>
@@ -331,6 +619,36 @@ Een verbinding en --send kiezen nu:
     <message>
         <source>Typing redone: %1</source>
         <translation>Typen opnieuw gedaan: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FolderClaim</name>
+    <message>
+        <source>another process</source>
+        <translation>een ander proces</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <translation>proces %1</translation>
+    </message>
+    <message>
+        <source>process %1, %2</source>
+        <translation>proces %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be claimed (%2), so nothing keeps a second program off its Timers.Ini.</source>
+        <translation>%1 kon niet worden vastgelegd (%2), dus niets houdt een tweede programma weg bij het Timers.Ini-bestand.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderDoor</name>
+    <message>
+        <source>the folder cannot be looked at</source>
+        <translation>de map is niet te bekijken</translation>
+    </message>
+    <message>
+        <source>No door for a second start could be made (%1), so a second start in this folder is refused instead of bringing these windows to the front.</source>
+        <translation>Er kon geen ingang voor een tweede start worden gemaakt (%1); een tweede start in deze map wordt daarom geweigerd, in plaats van dat hij deze vensters naar voren haalt.</translation>
     </message>
 </context>
 <context>
@@ -422,6 +740,14 @@ Een verbinding en --send kiezen nu:
         <source>%1 to %2</source>
         <translation>%1 tot en met %2</translation>
     </message>
+    <message>
+        <source>Day overview</source>
+        <translation>Dagoverzicht</translation>
+    </message>
+    <message>
+        <source>Switches</source>
+        <translation>Schakelaars</translation>
+    </message>
 </context>
 <context>
     <name>FrmOrvik</name>
@@ -452,6 +778,10 @@ Een verbinding en --send kiezen nu:
     <message>
         <source>Close &amp;without sending</source>
         <translation>Sluiten &amp;zonder sturen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in %2</source>
+        <translation>&quot;%1&quot; in %2</translation>
     </message>
 </context>
 <context>
@@ -532,6 +862,14 @@ Een verbinding en --send kiezen nu:
         <source>Controller answered: %1</source>
         <translation>De controller antwoordde: %1</translation>
     </message>
+    <message>
+        <source>Received response length</source>
+        <translation>Lengte van het ontvangen antwoord</translation>
+    </message>
+    <message>
+        <source>Received response</source>
+        <translation>Ontvangen antwoord</translation>
+    </message>
 </context>
 <context>
     <name>Modes</name>
@@ -551,12 +889,63 @@ Een verbinding en --send kiezen nu:
         <source>Light mode: kept in the file and shown here, but the program does not switch by light and sends the controller nothing for this switch.</source>
         <translation>Stand Licht: bewaard in het bestand en hier getoond, maar het programma schakelt niet op licht en stuurt de controller niets voor deze schakelaar.</translation>
     </message>
+    <message>
+        <source>timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>always on</source>
+        <translation>Aan</translation>
+    </message>
+    <message>
+        <source>always off</source>
+        <translation>Uit</translation>
+    </message>
+    <message>
+        <source>light</source>
+        <translation>Licht</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>
+Start Timers from the desktop menu or with timers-start, which makes a working folder with the starter schedule, or copy the starter file %1 into this folder.</source>
+        <translation>
+Start Timers vanuit het menu van het bureaublad of met timers-start, dat een werkmap met het beginschema maakt, of kopieer het beginbestand %1 naar deze map.</translation>
+    </message>
+    <message>
+        <source>
+To begin with the starter schedule, copy %1 into this folder.</source>
+        <translation>
+Kopieer %1 naar deze map om met het beginschema te beginnen.</translation>
+    </message>
+    <message>
+        <source>Timers is already running in %1 (%2); its windows are brought to the front.</source>
+        <translation>Timers draait al in %1 (%2); de vensters ervan worden naar voren gehaald.</translation>
+    </message>
+    <message>
+        <source>Timers is already running in %1 (%2)</source>
+        <translation>Timers draait al in %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1. One program at a time keeps a folder&apos;s Timers.Ini: this one ends and leaves the file as it is.</source>
+        <translation>%1. Eén programma tegelijk houdt het Timers.Ini-bestand van een map bij: dit programma stopt en laat het bestand zoals het is.</translation>
+    </message>
+    <message>
+        <source>%1, and did not let it go within %2 s. One program at a time keeps a folder&apos;s Timers.Ini: this one ends and leaves the file as it is.</source>
+        <translation>%1 en liet de map niet binnen %2 s los. Eén programma tegelijk houdt het Timers.Ini-bestand van een map bij: dit programma stopt en laat het bestand zoals het is.</translation>
+    </message>
 </context>
 <context>
     <name>RefusalBalloon</name>
     <message>
         <source>Why the control above or below was refused, for a few seconds or until the next edit.</source>
         <translation>Waarom het veld erboven of eronder werd geweigerd, een paar seconden lang of tot de volgende wijziging.</translation>
+    </message>
+    <message>
+        <source>Refused</source>
+        <translation>Geweigerd</translation>
     </message>
 </context>
 <context>
@@ -568,6 +957,49 @@ Een verbinding en --send kiezen nu:
     <message>
         <source>Nothing refused</source>
         <translation>Niets geweigerd</translation>
+    </message>
+</context>
+<context>
+    <name>RowLine</name>
+    <message>
+        <source>no mode it knows (timer, always on, always off, light or mode and a number)</source>
+        <translation>geen stand die het kent (timer, always on, always off, light of mode met een getal)</translation>
+    </message>
+    <message>
+        <source>sunrise and sunset are for timers --apply, which knows the day</source>
+        <translation>sunrise en sunset zijn voor timers --apply, dat de dag kent</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; falls outside the day, with %2 at %3</source>
+        <translation>&quot;%1&quot; valt buiten de dag, met %2 om %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no time of day, in &quot;%2&quot;</source>
+        <translation>&quot;%1&quot; is geen tijd van de dag, in &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no window of two times</source>
+        <translation>&quot;%1&quot; is geen venster van twee tijden</translation>
+    </message>
+    <message>
+        <source>a note after the row (&quot;%1&quot;): a comment is a line of its own that starts with #</source>
+        <translation>een opmerking achter de rij (&quot;%1&quot;): commentaar is een eigen regel die met # begint</translation>
+    </message>
+    <message>
+        <source>a window too many, &quot;%1&quot; before &quot;%2 %3&quot;: a row has two</source>
+        <translation>een venster te veel, &quot;%1&quot; voor &quot;%2 %3&quot;: een rij heeft er twee</translation>
+    </message>
+    <message>
+        <source>one window, &quot;%1&quot;: a row has two, or none to keep its times</source>
+        <translation>één venster, &quot;%1&quot;: een rij heeft er twee, of geen om de eigen tijden te houden</translation>
+    </message>
+    <message>
+        <source>its times are out of order</source>
+        <translation>de tijden staan niet op volgorde</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>regel %1: %2</translation>
     </message>
 </context>
 <context>
@@ -583,6 +1015,14 @@ Een verbinding en --send kiezen nu:
     <message>
         <source>The light level now, for light mode; the program measures none itself.</source>
         <translation>Het lichtniveau nu, voor de stand Licht; het programma meet zelf geen licht.</translation>
+    </message>
+    <message>
+        <source>Current time</source>
+        <translation>Tijd Nu</translation>
+    </message>
+    <message>
+        <source>Light level</source>
+        <translation>Licht nivo</translation>
     </message>
 </context>
 <context>
@@ -638,6 +1078,37 @@ Een verbinding en --send kiezen nu:
         <source>%1 holds more than sixteen records, which a save would lose: nothing was changed</source>
         <translation>%1 bevat meer dan zestien records, die opslaan zou verliezen: er is niets veranderd</translation>
     </message>
+    <message>
+        <source>the lines</source>
+        <translation>de regels</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptLines</name>
+    <message>
+        <source>a byte-order mark (U+FEFF) at column %1, which only the very start of the lines may hold</source>
+        <translation>een bytevolgordeteken (U+FEFF) in kolom %1, dat alleen helemaal aan het begin van de regels mag staan</translation>
+    </message>
+    <message>
+        <source>byte %1 at column %2 is not UTF-8: the lines are to be saved as UTF-8</source>
+        <translation>byte %1 in kolom %2 is geen UTF-8: sla de regels op als UTF-8</translation>
+    </message>
+    <message>
+        <source>it is longer than a row&apos;s line can be (%1 bytes)</source>
+        <translation>de regel is langer dan de regel van een rij kan zijn (%1 bytes)</translation>
+    </message>
+    <message>
+        <source>no row&apos;s label before a colon, such as &quot;I 3:&quot;</source>
+        <translation>geen naam van een rij voor een dubbele punt, zoals &quot;I 3:&quot;</translation>
+    </message>
+    <message>
+        <source>it starts with no row&apos;s label, I 1 to IV 4</source>
+        <translation>de regel begint niet met de naam van een rij, I 1 tot IV 4</translation>
+    </message>
+    <message>
+        <source>it sets %1, which line %2 sets already: one line a row</source>
+        <translation>de regel zet %1, dat regel %2 al zet: één regel per rij</translation>
+    </message>
 </context>
 <context>
     <name>Simulator</name>
@@ -681,6 +1152,30 @@ timers --controller 127.0.0.1 en klik dan op &quot;Connect by LAN&quot;.</transl
     <message>
         <source>sunrise and sunset need the place: set Latitude and Longitude in %1, in degrees, north and east positive, such as Latitude=52.37 and Longitude=4.89</source>
         <translation>sunrise en sunset hebben de plaats nodig: zet Latitude en Longitude in %1, in graden, noord en oost positief, zoals Latitude=52.37 en Longitude=4.89</translation>
+    </message>
+    <message>
+        <source>it stays up all day</source>
+        <translation>ze blijft de hele dag boven de horizon</translation>
+    </message>
+    <message>
+        <source>it stays down all day</source>
+        <translation>ze blijft de hele dag onder de horizon</translation>
+    </message>
+    <message>
+        <source>the sun rises on another day than %1 by this computer&apos;s clock</source>
+        <translation>de zon komt volgens de klok van deze computer op een andere dag op dan %1</translation>
+    </message>
+    <message>
+        <source>the sun does not rise there on %1: %2</source>
+        <translation>de zon komt daar op %1 niet op: %2</translation>
+    </message>
+    <message>
+        <source>the sun sets on another day than %1 by this computer&apos;s clock</source>
+        <translation>de zon gaat volgens de klok van deze computer op een andere dag onder dan %1</translation>
+    </message>
+    <message>
+        <source>the sun does not set there on %1: %2</source>
+        <translation>de zon gaat daar op %1 niet onder: %2</translation>
     </message>
 </context>
 <context>

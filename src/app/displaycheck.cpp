@@ -2,6 +2,7 @@
 #include "app/displaycheck.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -23,6 +24,11 @@ struct Held
 };
 QList<Held> s_held;
 
+// The report's words, taken in the user's language while an application is there to translate them.
+QString s_unset;
+QString s_cannotOpen;
+QString s_noPlugin;
+
 void Pass(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (s_previous)
@@ -34,14 +40,11 @@ void Pass(QtMsgType type, const QMessageLogContext &context, const QString &mess
 void OnMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type == QtFatalMsg) {
-        const QByteArray display
-            = qEnvironmentVariable("DISPLAY", qEnvironmentVariable("WAYLAND_DISPLAY")).toLocal8Bit();
-        if (display.isEmpty())
-            std::fprintf(stderr, "timers: cannot open the display: neither DISPLAY nor WAYLAND_DISPLAY is set\n");
-        else
-            std::fprintf(stderr, "timers: cannot open the display %s: %s\n", display.constData(),
-                qPrintable(
-                    s_held.isEmpty() ? QStringLiteral("no platform plugin could start") : s_held.first().message));
+        const QString display = qEnvironmentVariable("DISPLAY", qEnvironmentVariable("WAYLAND_DISPLAY"));
+        std::fprintf(stderr, "timers: %s\n",
+            qPrintable(display.isEmpty()
+                    ? s_unset
+                    : s_cannotOpen.arg(display, s_held.isEmpty() ? s_noPlugin : s_held.first().message)));
         std::_Exit(1);
     }
     // Categories are string literals, so the pointer stays good.
@@ -57,6 +60,11 @@ DisplayCheck::DisplayCheck()
     : m_previous(qInstallMessageHandler(OnMessage))
 {
     s_previous = m_previous;
+    s_unset = QCoreApplication::translate(
+        "DisplayCheck", "cannot open the display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    //: %1 is the display's name, %2 why it does not open, in Qt's words.
+    s_cannotOpen = QCoreApplication::translate("DisplayCheck", "cannot open the display %1: %2");
+    s_noPlugin = QCoreApplication::translate("DisplayCheck", "no platform plugin could start");
 }
 
 DisplayCheck::~DisplayCheck()

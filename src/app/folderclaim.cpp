@@ -3,6 +3,7 @@
 
 #include "settings/inifile.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -23,7 +24,7 @@ QString HolderOf(const struct stat &info)
 {
     QFile locks(QStringLiteral("/proc/locks"));
     if (!locks.open(QIODevice::ReadOnly))
-        return QStringLiteral("another process");
+        return QCoreApplication::translate("FolderClaim", "another process");
     const QByteArray file = QByteArray::number(major(info.st_dev), 16).rightJustified(2, '0') + ':'
         + QByteArray::number(minor(info.st_dev), 16).rightJustified(2, '0') + ':'
         + QByteArray::number(quint64(info.st_ino));
@@ -33,11 +34,13 @@ QString HolderOf(const struct stat &info)
             QFile name(QStringLiteral("/proc/%1/comm").arg(QString::fromLatin1(fields[4])));
             const QString command
                 = name.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(name.readAll().trimmed()) : QString();
-            return QStringLiteral("process %1%2")
-                .arg(QString::fromLatin1(fields[4]), command.isEmpty() ? QString() : ", " + command);
+            return command.isEmpty()
+                ? QCoreApplication::translate("FolderClaim", "process %1").arg(QString::fromLatin1(fields[4]))
+                : QCoreApplication::translate("FolderClaim", "process %1, %2")
+                      .arg(QString::fromLatin1(fields[4]), command);
         }
     }
-    return QStringLiteral("another process");
+    return QCoreApplication::translate("FolderClaim", "another process");
 }
 
 } // namespace
@@ -99,8 +102,8 @@ bool FolderClaim::Claim(int fd, const QByteArray &place, const QString &shown)
         m_refusedPlace = place;
         m_holder = HolderOf(info);
     } else {
-        m_problem = QStringLiteral("%1 could not be claimed (%2), so nothing keeps a second program off its "
-                                   "Timers.Ini.")
+        m_problem = QCoreApplication::translate(
+            "FolderClaim", "%1 could not be claimed (%2), so nothing keeps a second program off its Timers.Ini.")
                         .arg(shown, qt_error_string(why));
     }
     if (fd >= 0)

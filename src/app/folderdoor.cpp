@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/folderdoor.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QLocalServer>
@@ -105,7 +106,8 @@ FolderDoor::FolderDoor(const QList<QByteArray> &places, std::function<void()> ra
 {
     for (const QByteArray &place : places) {
         const QStringList doors = DoorsOf(place);
-        QString why = doors.isEmpty() ? QStringLiteral("the folder cannot be looked at") : QString();
+        QString why
+            = doors.isEmpty() ? QCoreApplication::translate("FolderDoor", "the folder cannot be looked at") : QString();
         bool stands = false;
         for (const QString &door : doors) {
             auto *server = new QLocalServer(this);
@@ -125,8 +127,9 @@ FolderDoor::FolderDoor(const QList<QByteArray> &places, std::function<void()> ra
             });
         }
         if (!stands) {
-            m_problem = QStringLiteral("No door for a second start could be made (%1), so a second start in this "
-                                       "folder is refused instead of bringing these windows to the front.")
+            m_problem = QCoreApplication::translate("FolderDoor",
+                "No door for a second start could be made (%1), so a second start in this folder is refused "
+                "instead of bringing these windows to the front.")
                             .arg(why);
             return;
         }

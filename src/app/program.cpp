@@ -43,11 +43,13 @@ QString StarterAdvice()
     const QString installed = QDir::cleanPath(
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(TIMERS_INSTALLED_STARTER)));
     if (QFileInfo::exists(installed))
-        return QStringLiteral("\nStart Timers from the desktop menu or with timers-start, which makes a working "
-                              "folder with the starter schedule, or copy the starter file %1 into this folder.")
+        return QCoreApplication::translate("Program",
+            "\nStart Timers from the desktop menu or with timers-start, which makes a working folder with the "
+            "starter schedule, or copy the starter file %1 into this folder.")
             .arg(installed);
     if (QFileInfo::exists(QStringLiteral(TIMERS_SOURCE_STARTER)))
-        return QStringLiteral("\nTo begin with the starter schedule, copy " TIMERS_SOURCE_STARTER " into this folder.");
+        return QCoreApplication::translate("Program", "\nTo begin with the starter schedule, copy %1 into this folder.")
+            .arg(QStringLiteral(TIMERS_SOURCE_STARTER));
     return {};
 }
 
@@ -67,17 +69,23 @@ int RunProgram(Clock clock, const QString &folder, const ControllerSettings &con
     });
     const FolderClaim &claim = *held;
     if (raised) {
-        std::fprintf(stderr, "timers: Timers is already running in %s (%s); its windows are brought to the front.\n",
-            qPrintable(claim.RefusedFolder()), qPrintable(claim.Holder()));
+        std::fprintf(stderr, "timers: %s\n",
+            qPrintable(QCoreApplication::translate(
+                "Program", "Timers is already running in %1 (%2); its windows are brought to the front.")
+                           .arg(claim.RefusedFolder(), claim.Holder())));
         return 0;
     }
     if (claim.Refused()) {
-        report(QStringLiteral("Timers is already running in %1 (%2)%3. One program at a time keeps a folder's "
-                              "Timers.Ini: this one ends and leaves the file as it is.")
-                   .arg(claim.RefusedFolder(), claim.Holder(),
-                       otherWindow
-                           ? QString()
-                           : QStringLiteral(", and did not let it go within %1 s").arg(FolderClaim::HeldWait.count())),
+        const QString running = QCoreApplication::translate("Program", "Timers is already running in %1 (%2)")
+                                    .arg(claim.RefusedFolder(), claim.Holder());
+        report(otherWindow ? QCoreApplication::translate("Program",
+                   "%1. One program at a time keeps a folder's Timers.Ini: this one ends and leaves "
+                   "the file as it is.")
+                                 .arg(running)
+                           : QCoreApplication::translate("Program",
+                               "%1, and did not let it go within %2 s. One program at a time keeps a folder's "
+                               "Timers.Ini: this one ends and leaves the file as it is.")
+                                 .arg(running, QString::number(FolderClaim::HeldWait.count())),
             false);
         return 1;
     }

@@ -6,6 +6,8 @@
 #include "link/frmtcpclient.h"
 #include "ui/frmorvik.h"
 
+#include <QCoreApplication>
+
 void AnswerScript(
     FrmOrvik &window, const QByteArray &request, const QByteArray &payload, const FolderDoor::Reply &reply)
 {
@@ -13,7 +15,7 @@ void AnswerScript(
         reply({0, window.ScheduleLines().toUtf8()});
     } else if (request == "apply") {
         QString why;
-        const auto rows = ParseScriptLines(payload, QStringLiteral("the lines"), why);
+        const auto rows = ParseScriptLines(payload, QCoreApplication::translate("Script", "the lines"), why);
         const QString before = window.ScheduleLines();
         const auto refusal = rows ? window.ApplySchedules(*rows) : std::optional<QString>(why);
         // An apply that changes nothing writes nothing, as without a window.

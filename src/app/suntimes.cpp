@@ -46,22 +46,22 @@ SunTimes SunTimesOn(const QDate &date)
     const int offset = QDateTime(date, QTime(12, 0)).offsetFromUtc() / 60;
     const SunDay sun = SunOn(date.year(), date.month(), date.day(), place->first, place->second, offset);
     const QString day = date.toString(Qt::ISODate);
-    const QString allDay
-        = sun.UpAllDay ? QStringLiteral("it stays up all day") : QStringLiteral("it stays down all day");
-    const auto minute = [&day](const std::optional<double> &at, const char *event, std::optional<std::int16_t> &into,
-                            std::string &whyNot, const QString &instead) {
+    const QString allDay = sun.UpAllDay ? QCoreApplication::translate("SunTimes", "it stays up all day")
+                                        : QCoreApplication::translate("SunTimes", "it stays down all day");
+    const auto minute = [&day, &allDay](const std::optional<double> &at, std::optional<std::int16_t> &into,
+                            std::string &whyNot, const char *otherDay, const char *none) {
         if (at && std::lround(*at) >= 0 && std::lround(*at) <= 1439)
             into = std::int16_t(std::lround(*at));
         else if (at)
-            whyNot = QStringLiteral("the sun %1 on another day than %2 by this computer's clock")
-                         .arg(QLatin1String(event), day)
-                         .toStdString();
+            whyNot = QCoreApplication::translate("SunTimes", otherDay).arg(day).toStdString();
         else
-            whyNot = QStringLiteral("the sun does not %1 there on %2: %3")
-                         .arg(QLatin1String(event).chopped(1), day, instead)
-                         .toStdString();
+            whyNot = QCoreApplication::translate("SunTimes", none).arg(day, allDay).toStdString();
     };
-    minute(sun.Rise, "rises", times.Sunrise, times.NoSunrise, allDay);
-    minute(sun.Set, "sets", times.Sunset, times.NoSunset, allDay);
+    minute(sun.Rise, times.Sunrise, times.NoSunrise,
+        QT_TRANSLATE_NOOP("SunTimes", "the sun rises on another day than %1 by this computer's clock"),
+        QT_TRANSLATE_NOOP("SunTimes", "the sun does not rise there on %1: %2"));
+    minute(sun.Set, times.Sunset, times.NoSunset,
+        QT_TRANSLATE_NOOP("SunTimes", "the sun sets on another day than %1 by this computer's clock"),
+        QT_TRANSLATE_NOOP("SunTimes", "the sun does not set there on %1: %2"));
     return times;
 }

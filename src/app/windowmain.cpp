@@ -18,6 +18,15 @@ extern "C" Q_DECL_EXPORT int TimersWindowMain(
     QStringList arguments;
     for (int i = 0; i < *argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
+    // The command line is read before anything needs a display, its
+    // refusals in the user's language: under an application of its own, for
+    // the translations, which the window's takes over from once the line
+    // reads. English needs none.
+    std::unique_ptr<QCoreApplication> plain;
+    if (TranslationsAsked()) {
+        plain = std::make_unique<QCoreApplication>(*argc, argv);
+        InstallTranslations();
+    }
     const auto controller
         = ControllerCommandLine(arguments, {QString::fromUtf8(lanHost), QString::fromUtf8(internetHost), port});
     if (const int *status = std::get_if<int>(&controller))
@@ -27,7 +36,9 @@ extern "C" Q_DECL_EXPORT int TimersWindowMain(
         return *status;
     std::unique_ptr<QApplication> app;
     {
+        // Made before the plain application goes, for its report in the user's language.
         const DisplayCheck check;
+        plain.reset();
         app = std::make_unique<QApplication>(*argc, argv);
     }
     QGuiApplication::setDesktopFileName(QStringLiteral("timers"));

@@ -4,6 +4,7 @@
 #include "link/controllerlink.h"
 #include "link/linksocket.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 #include <utility>
@@ -24,12 +25,14 @@ AnswerWait::AnswerWait(ControllerLink &link, std::chrono::milliseconds wait, con
     connect(&link, &ControllerLink::Failed, this, [this](const QString &error) { End(false, error); });
     connect(&link, &ControllerLink::StateChanged, this, [this](int state) {
         if (state == LinkSocket::StatePeerClosing)
-            End(false, QStringLiteral("Peer is closing: the controller closed the link without an answer"));
+            End(false,
+                QCoreApplication::translate(
+                    "AnswerWait", "Peer is closing: the controller closed the link without an answer"));
     });
     // An answer to an earlier message, sent before the wait's, is not the one waited for.
     connect(&link, &ControllerLink::Answered, this, [this](qsizetype, const QString &shown) {
         if (m_link.Record().State().Answered == m_link.Offered())
-            End(true, QStringLiteral("Controller answered: ") + shown);
+            End(true, QCoreApplication::translate("AnswerWait", "Controller answered: %1").arg(shown));
     });
 }
 

@@ -166,14 +166,14 @@ QString ControllerLink::Line() const
 {
     // What becomes of a change: the line says what will happen, not what could.
     const bool automatic = m_record.State().SendAutomatically;
-    std::string then = "connect to send";
+    QString then = tr("connect to send");
     if (LinkStands())
-        then = "sending";
+        then = tr("sending");
     else if (const int retry = m_autoSend.Retry(); automatic && retry > 0)
-        then = "trying again in " + std::to_string(retry / 60) + (retry == 60 ? " minute" : " minutes");
+        then = retry == 60 ? tr("trying again in 1 minute") : tr("trying again in %1 minutes").arg(retry / 60);
     else if (automatic)
-        then = "sending in " + std::to_string(AutoSend::AfterChange) + " s";
-    return QString::fromStdString(m_record.Line(m_offered, m_clock(), then));
+        then = tr("sending in %1 s").arg(AutoSend::AfterChange);
+    return QString::fromStdString(m_record.Line(m_offered, m_clock(), then.toStdString()));
 }
 
 const ControllerRecord &ControllerLink::Record() const
@@ -192,18 +192,17 @@ bool ControllerLink::HoldEndForSend(const std::string &message, std::function<vo
         return false;
     if (!m_record.State().SendAutomatically && !sendAnyway) {
         if (m_record.State().Answered)
-            std::fprintf(stderr,
-                "timers: the controller has not been sent the last changes; the next connect "
-                "sends them.\n");
+            std::fprintf(stderr, "timers: %s\n",
+                qPrintable(tr("the controller has not been sent the last changes; the next connect sends them.")));
         return false;
     }
     SetOffered(message);
-    m_endWait = new AnswerWait(*this, EndWait, QStringLiteral("no answer in %1 s").arg(EndWait.count()),
+    m_endWait = new AnswerWait(*this, EndWait, tr("no answer in %1 s").arg(EndWait.count()),
         [this, done = std::move(done)](bool answered, const QString &said) {
             m_endWait = nullptr;
             if (!answered)
-                std::fprintf(
-                    stderr, "timers: the last changes could not be sent to the controller (%s).\n", qPrintable(said));
+                std::fprintf(stderr, "timers: %s\n",
+                    qPrintable(tr("the last changes could not be sent to the controller (%1).").arg(said)));
             done();
         });
     if (!LinkStands())
@@ -215,7 +214,7 @@ void ControllerLink::SendForScript(const std::string &message, bool byInternet,
     const std::optional<HostAndPort> &forRun, std::function<void(bool, const QString &)> report)
 {
     if (m_scriptWait) {
-        report(false, QStringLiteral("Another script's send is under way"));
+        report(false, tr("Another script's send is under way"));
         return;
     }
     if (forRun) {
@@ -225,20 +224,20 @@ void ControllerLink::SendForScript(const std::string &message, bool byInternet,
             (byInternet ? given.InternetPort : given.Port) = *forRun->Port;
         if (LinkStands() && m_linkAddress != given.Address(byInternet)) {
             report(false,
-                QStringLiteral("The window's link to %1 stands; send once it has closed")
+                tr("The window's link to %1 stands; send once it has closed")
                     .arg(QString::fromStdString(m_linkAddress)));
             return;
         }
         m_scriptEndpoints = given;
     }
     SetOffered(message);
-    m_scriptWait = new AnswerWait(*this, ScriptWait,
-        QStringLiteral("The controller did not answer within %1 s").arg(ScriptWait.count()),
-        [this, report = std::move(report)](bool answered, const QString &said) {
-            m_scriptWait = nullptr;
-            m_scriptEndpoints.reset();
-            report(answered, said);
-        });
+    m_scriptWait
+        = new AnswerWait(*this, ScriptWait, tr("The controller did not answer within %1 s").arg(ScriptWait.count()),
+            [this, report = std::move(report)](bool answered, const QString &said) {
+                m_scriptWait = nullptr;
+                m_scriptEndpoints.reset();
+                report(answered, said);
+            });
     if (!LinkStands())
         ConnectBy(byInternet);
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "link/controllerrecord.h"
 
+#include "schedule/wording.h"
+
 #include <cstdio>
 
 const ControllerState &ControllerRecord::State() const
@@ -56,28 +58,35 @@ bool ControllerRecord::StartedUnsent(std::string_view message) const
 
 std::string ControllerRecord::Line(std::string_view message, const ClockTime &now, std::string_view then) const
 {
+    const auto said = [](const char *text, std::initializer_list<std::string_view> args = {}) {
+        return Worded("ControllerRecord", text, args);
+    };
     // The first send goes out as the link stands, the eleventh ten seconds later.
     if (m_unanswered > SilentSends)
-        return "The controller has not answered for " + std::to_string(SilentSends) + " s";
+        return said(QT_TRANSLATE_NOOP("ControllerRecord", "The controller has not answered for %1 s"),
+            {std::to_string(SilentSends)});
     if (!m_state.Answered)
-        return "The controller has not answered yet";
+        return said(QT_TRANSLATE_NOOP("ControllerRecord", "The controller has not answered yet"));
     if (m_state.AnsweredBy != m_chosen)
-        return "The controller at " + m_chosen + " has not answered yet";
+        return said(QT_TRANSLATE_NOOP("ControllerRecord", "The controller at %1 has not answered yet"), {m_chosen});
     static const char *const Months[]
-        = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+        = {QT_TRANSLATE_NOOP("ControllerRecord", "Jan"), QT_TRANSLATE_NOOP("ControllerRecord", "Feb"),
+            QT_TRANSLATE_NOOP("ControllerRecord", "Mar"), QT_TRANSLATE_NOOP("ControllerRecord", "Apr"),
+            QT_TRANSLATE_NOOP("ControllerRecord", "May"), QT_TRANSLATE_NOOP("ControllerRecord", "Jun"),
+            QT_TRANSLATE_NOOP("ControllerRecord", "Jul"), QT_TRANSLATE_NOOP("ControllerRecord", "Aug"),
+            QT_TRANSLATE_NOOP("ControllerRecord", "Sep"), QT_TRANSLATE_NOOP("ControllerRecord", "Oct"),
+            QT_TRANSLATE_NOOP("ControllerRecord", "Nov"), QT_TRANSLATE_NOOP("ControllerRecord", "Dec")};
     const ClockTime &at = m_state.AnsweredAt;
-    char text[48];
-    std::snprintf(text, sizeof text, "Controller answered at %02d:%02d", at.hour, at.minute);
-    std::string line = text;
-    if ((at.year != now.year || at.month != now.month || at.day != now.day) && at.month >= 1 && at.month <= 12) {
-        std::snprintf(text, sizeof text, " on %d %s", at.day, Months[at.month - 1]);
-        line += text;
-    }
+    char time[24];
+    std::snprintf(time, sizeof time, "%02d:%02d", at.hour, at.minute);
+    const std::string line
+        = (at.year != now.year || at.month != now.month || at.day != now.day) && at.month >= 1 && at.month <= 12
+        ? said(QT_TRANSLATE_NOOP("ControllerRecord", "Controller answered at %1 on %2 %3"),
+            {time, std::to_string(at.day), said(Months[at.month - 1])})
+        : said(QT_TRANSLATE_NOOP("ControllerRecord", "Controller answered at %1"), {time});
     if (StartedUnsent(message))
-        line += ". The last changes did not reach it: ";
-    else if (*m_state.Answered != message)
-        line += ". Changed since: ";
-    else
-        return line;
-    return line += then;
+        return said(QT_TRANSLATE_NOOP("ControllerRecord", "%1. The last changes did not reach it: %2"), {line, then});
+    if (*m_state.Answered != message)
+        return said(QT_TRANSLATE_NOOP("ControllerRecord", "%1. Changed since: %2"), {line, then});
+    return line;
 }

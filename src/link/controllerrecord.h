@@ -3,6 +3,7 @@
 
 #include "link/controllerstate.h"
 #include "schedule/clock.h"
+#include "schedule/wording.h"
 
 #include <string>
 #include <string_view>
@@ -44,12 +45,13 @@ public:
     // day) and whether the schedule changed since, or that it has not
     // answered at all, the chosen one not since it was chosen, or none for
     // ten seconds of a link. then says what will become of a change:
-    // "connect to send", "sending in 5 s".
+    // "connect to send", "sending in 5 s". In the user's language.
     std::string Line(std::string_view message, const ClockTime &now, std::string_view then) const;
 
-    // The line's help, as both windows give it.
-    static constexpr const char *Help = "When the controller last answered a schedule, and whether the schedule has "
-                                        "changed since: the controller holds the one it answered.";
+    // The line's help, as both windows give it, in the user's language.
+    static constexpr const char *Help = QT_TRANSLATE_NOOP("ControllerRecord",
+        "When the controller last answered a schedule, and whether the schedule has changed since: the controller "
+        "holds the one it answered.");
     // Sends of one link without an answer, a second apart, that the line tells.
     static constexpr int SilentSends = 10;
 

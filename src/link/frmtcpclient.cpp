@@ -3,6 +3,7 @@
 
 #include "link/frmcontroller.h"
 #include "link/linksocket.h"
+#include "widgets/controlpictures.h"
 #include "widgets/front.h"
 #include "widgets/help.h"
 #include "widgets/notice.h"
@@ -268,6 +269,7 @@ void FrmTcpClient::ShowAnswer(qsizetype length, const QString &answer)
     // A controller that answers every second the same is told once a link.
     if (answer != TbxMessage->text())
         Notice::Announce(QCoreApplication::translate("FrmTcpClient", "Controller answered: %1").arg(answer));
+    PrepareControlPictures(TbxMessage, answer);
     TbxMessage->setText(answer);
     TbxMessage->setCursorPosition(0);
     // Enabling a running timer leaves it running: a chatty controller cannot keep the link open.

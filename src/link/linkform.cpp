@@ -38,9 +38,10 @@ void LinkForm::SetupUi(QWidget *window, const QString &error)
     // The labels have room to spare at any scale, so that none is measured.
     auto *received = new QLabel(QStringLiteral("Received Response"), window);
     received->setGeometry(TwipsRect(120, 0, 2055, 255));
-    TbxMessageLength
-        = AddTextBox(window, 120, 240, 615, QStringLiteral("Len"), QStringLiteral("Received response length"));
-    TbxMessage = AddTextBox(window, 840, 240, 8775, QStringLiteral("Message"), QStringLiteral("Received response"));
+    TbxMessageLength = AddTextBox(window, 120, 240, 615, QStringLiteral("Len"),
+        QCoreApplication::translate("FrmTcpClient", "Received response length"));
+    TbxMessage = AddTextBox(window, 840, 240, 8775, QStringLiteral("Message"),
+        QCoreApplication::translate("FrmTcpClient", "Received response"));
     const QString answerHelp = QCoreApplication::translate("FrmTcpClient",
         "The controller's last answer, its control bytes shown as symbols such "
         "as \u2400 and \u240a, never obeyed.");
@@ -76,7 +77,7 @@ void LinkForm::SetupUi(QWidget *window, const QString &error)
 
     LblController = new QLabel(window);
     LblController->setGeometry(TwipsRect(120, ControllerTop, ClientWidth - 240, 255));
-    SetHelp(LblController, QString::fromLatin1(ControllerRecord::Help));
+    SetHelp(LblController, QCoreApplication::translate("ControllerRecord", ControllerRecord::Help));
     CbxSendAutomatically = new QCheckBox(QStringLiteral("Send changes automatically"), window);
     CbxSendAutomatically->setGeometry(TwipsRect(120, AutomaticTop, ClientWidth - 240, 255));
     SetHelp(CbxSendAutomatically,

@@ -2,8 +2,17 @@
 #include "schedule/dayplan.h"
 
 #include "schedule/chantable.h"
-#include "schedule/modes.h"
 #include "schedule/timeformats.h"
+#include "schedule/wording.h"
+
+namespace {
+
+std::string Said(const char *text, std::initializer_list<std::string_view> args = {})
+{
+    return Worded("DayPlan", text, args);
+}
+
+} // namespace
 
 DayKind DayKindOf(std::int32_t mode)
 {
@@ -54,24 +63,30 @@ std::string NextChangeText(const Chan &chan, std::int16_t now)
 {
     switch (DayKindOf(chan.ChanMode)) {
     case DayKind::AlwaysOn:
+        return Said(QT_TRANSLATE_NOOP("DayPlan", "always on"));
     case DayKind::AlwaysOff:
-        return std::string(*ModeWord(chan.ChanMode));
+        return Said(QT_TRANSLATE_NOOP("DayPlan", "always off"));
     case DayKind::NotSwitched:
-        return "not switched";
+        return Said(QT_TRANSLATE_NOOP("DayPlan", "not switched"));
     case DayKind::Timer:
         break;
     }
     const NextChange next = NextChangeAfter(chan, now);
     if (next.kind == NextChange::None)
-        return "off all day";
-    return std::string(next.kind == NextChange::On ? "on at " : "off at ") + HourMinute(next.minute)
-        + (next.tomorrow ? " tomorrow" : "");
+        return Said(QT_TRANSLATE_NOOP("DayPlan", "off all day"));
+    const bool on = next.kind == NextChange::On;
+    return Said(next.tomorrow
+            ? (on ? QT_TRANSLATE_NOOP("DayPlan", "on at %1 tomorrow")
+                  : QT_TRANSLATE_NOOP("DayPlan", "off at %1 tomorrow"))
+            : (on ? QT_TRANSLATE_NOOP("DayPlan", "on at %1") : QT_TRANSLATE_NOOP("DayPlan", "off at %1")),
+        {HourMinute(next.minute)});
 }
 
 std::string NotSwitchedText(std::int32_t mode)
 {
-    return (mode == ModeLicht ? std::string("light mode") : "mode " + std::to_string(mode))
-        + ", not switched by the program";
+    return mode == ModeLicht
+        ? Said(QT_TRANSLATE_NOOP("DayPlan", "light mode, not switched by the program"))
+        : Said(QT_TRANSLATE_NOOP("DayPlan", "mode %1, not switched by the program"), {std::to_string(mode)});
 }
 
 std::string DayRowText(std::string_view label, std::string_view name, const Chan &chan, std::int16_t now)
@@ -91,11 +106,13 @@ std::string DayRowText(std::string_view label, std::string_view name, const Chan
     }
     const std::vector<DaySpan> spans = DaySpans(chan);
     if (spans.empty())
-        text += "timer, no window";
+        text += Said(QT_TRANSLATE_NOOP("DayPlan", "timer, no window"));
     for (std::size_t s = 0; s < spans.size(); ++s)
-        text.append(s == 0 ? "on " : " and ")
-            .append(HourMinute(spans[s].From))
-            .append(" to ")
-            .append(HourMinute(spans[s].To));
-    return text + (ChanOnAt(chan, now) ? "; on now; " : "; off now; ") + NextChangeText(chan, now);
+        text += Said(
+            s == 0 ? QT_TRANSLATE_NOOP("DayPlan", "on %1 to %2") : QT_TRANSLATE_NOOP("DayPlan", " and %1 to %2"),
+            {HourMinute(spans[s].From), HourMinute(spans[s].To)});
+    return text
+        + Said(ChanOnAt(chan, now) ? QT_TRANSLATE_NOOP("DayPlan", "; on now; ")
+                                   : QT_TRANSLATE_NOOP("DayPlan", "; off now; "))
+        + NextChangeText(chan, now);
 }

@@ -5,6 +5,7 @@
 #include "schedule/modes.h"
 #include "schedule/textlines.h"
 #include "schedule/timeformats.h"
+#include "schedule/wording.h"
 
 #include <algorithm>
 #include <charconv>
@@ -12,6 +13,15 @@
 #include <utility>
 
 namespace {
+
+std::string Said(const char *text, std::initializer_list<std::string_view> args = {})
+{
+    return Worded("RowLine", text, args);
+}
+
+// The words a mode is typed with are the lines' own, in every language.
+const char *const NoMode
+    = QT_TRANSLATE_NOOP("RowLine", "no mode it knows (timer, always on, always off, light or mode and a number)");
 
 bool IsSpace(char c)
 {
@@ -76,7 +86,8 @@ std::optional<std::int16_t> ReadWindowTime(std::string_view text, const SunTimes
             minutes = offset[0] == '-' ? -*by : *by;
         }
         if (!sun) {
-            sunWhy = "sunrise and sunset are for timers --apply, which knows the day";
+            sunWhy
+                = Said(QT_TRANSLATE_NOOP("RowLine", "sunrise and sunset are for timers --apply, which knows the day"));
             return std::nullopt;
         }
         const std::optional<std::int16_t> &at = rise ? sun->Sunrise : sun->Sunset;
@@ -85,8 +96,8 @@ std::optional<std::int16_t> ReadWindowTime(std::string_view text, const SunTimes
             return std::nullopt;
         }
         if (*at + minutes < 0 || *at + minutes > LastMinute) {
-            sunWhy = "\"" + std::string(text) + "\" falls outside the day, with " + std::string(word) + " at "
-                + HourMinute(*at);
+            sunWhy = Said(QT_TRANSLATE_NOOP("RowLine", "\"%1\" falls outside the day, with %2 at %3"),
+                {text, word, HourMinute(*at)});
             return std::nullopt;
         }
         return std::int16_t(*at + minutes);
@@ -119,9 +130,10 @@ std::string WindowRefusal(std::string_view word)
         const std::string_view from = word.substr(0, dash);
         const std::string_view to = word.substr(dash + 1);
         if (const bool fromRead = ReadTime(from).has_value(); fromRead != ReadTime(to).has_value())
-            return "\"" + std::string(fromRead ? to : from) + "\" is no time of day, in \"" + std::string(word) + '"';
+            return Said(
+                QT_TRANSLATE_NOOP("RowLine", "\"%1\" is no time of day, in \"%2\""), {fromRead ? to : from, word});
     }
-    return "\"" + std::string(word) + "\" is no window of two times";
+    return Said(QT_TRANSLATE_NOOP("RowLine", "\"%1\" is no window of two times"), {word});
 }
 
 // The mode at text's end, taken off it.
@@ -203,8 +215,9 @@ std::optional<RowSchedule> ReadRowLine(std::string_view line, std::string *why, 
         for (std::size_t hash = whole.find('#', after); hash != std::string_view::npos;
              hash = whole.find('#', hash + 1))
             if (hash == after || IsSpace(whole[hash - 1])) {
-                text = "a note after the row (\"" + std::string(TrimmedRight(whole.substr(hash)))
-                    + "\"): a comment is a line of its own that starts with #";
+                text = Said(QT_TRANSLATE_NOOP("RowLine",
+                                "a note after the row (\"%1\"): a comment is a line of its own that starts with #"),
+                    {TrimmedRight(whole.substr(hash))});
                 break;
             }
         if (why)
@@ -230,25 +243,26 @@ std::optional<RowSchedule> ReadRowLine(std::string_view line, std::string *why, 
         line = beforeTimes;
         std::string_view before = beforeTimes;
         if (const std::string_view third = TakeLastWord(before); windowLike(third))
-            return fail("a window too many, \"" + std::string(third) + "\" before \"" + std::string(previous) + ' '
-                + std::string(last) + "\": a row has two");
+            return fail(Said(QT_TRANSLATE_NOOP("RowLine", "a window too many, \"%1\" before \"%2 %3\": a row has two"),
+                {third, previous, last}));
     } else if (const std::string_view unread = lastRead ? previous : last; windowLike(unread)) {
         return fail(WindowRefusal(unread));
     } else if (lastRead) {
-        return fail("one window, \"" + std::string(last) + "\": a row has two, or none to keep its times");
+        return fail(
+            Said(QT_TRANSLATE_NOOP("RowLine", "one window, \"%1\": a row has two, or none to keep its times"), {last}));
     } else {
         row.Times = {};
     }
     const auto mode = TakeMode(line);
     if (!mode)
-        return fail("no mode it knows (timer, always on, always off, light or mode and a number)");
+        return fail(Said(NoMode));
     row.Mode = *mode;
     // Before the mode: nothing, or the label and name up to their colon.
     line = TrimmedRight(line);
     if (!line.empty() && line.back() != ':')
-        return fail("no mode it knows (timer, always on, always off, light or mode and a number)");
+        return fail(Said(NoMode));
     if (!std::is_sorted(row.Times.begin(), row.Times.end()))
-        return fail("its times are out of order");
+        return fail(Said(QT_TRANSLATE_NOOP("RowLine", "its times are out of order")));
     return row;
 }
 
@@ -263,7 +277,7 @@ std::optional<std::vector<RowSchedule>> ReadRowLines(std::string_view text, std:
         const auto row = ReadRowLine(line, &lineWhy);
         if (!row) {
             if (why)
-                *why = "line " + std::to_string(number) + ": " + lineWhy;
+                *why = Said(QT_TRANSLATE_NOOP("RowLine", "line %1: %2"), {std::to_string(number), lineWhy});
             return std::nullopt;
         }
         rows.push_back(*row);

@@ -3,10 +3,16 @@
 
 #include "schedule/chantable.h"
 #include "schedule/textlines.h"
+#include "schedule/wording.h"
 
 #include <array>
 
 namespace {
+
+std::string Said(const char *text, std::initializer_list<std::string_view> args = {})
+{
+    return Worded("ScriptLines", text, args);
+}
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
@@ -75,13 +81,15 @@ std::vector<ScriptLine> ReadScriptLines(
         ++number;
         const auto refuse = [&errors, number](std::string why) { errors.push_back({number, std::move(why)}); };
         if (const std::size_t mark = line.find(ByteOrderMark); mark != std::string_view::npos) {
-            refuse("a byte-order mark (U+FEFF) at column " + std::to_string(mark + 1)
-                + ", which only the very start of the lines may hold");
+            refuse(Said(QT_TRANSLATE_NOOP("ScriptLines",
+                            "a byte-order mark (U+FEFF) at column %1, which only the very start of the lines may hold"),
+                {std::to_string(mark + 1)}));
             continue;
         }
         if (const std::size_t bad = FirstNonUtf8(line); bad != std::string_view::npos) {
-            refuse("byte " + Hex(static_cast<unsigned char>(line[bad])) + " at column " + std::to_string(bad + 1)
-                + " is not UTF-8: the lines are to be saved as UTF-8");
+            refuse(Said(QT_TRANSLATE_NOOP(
+                            "ScriptLines", "byte %1 at column %2 is not UTF-8: the lines are to be saved as UTF-8"),
+                {Hex(static_cast<unsigned char>(line[bad])), std::to_string(bad + 1)}));
             continue;
         }
         if (line.ends_with('\r'))
@@ -91,17 +99,18 @@ std::vector<ScriptLine> ReadScriptLines(
             continue;
         line.remove_prefix(start);
         if (line.size() > maxLine) {
-            refuse("it is longer than a row's line can be (" + std::to_string(maxLine) + " bytes)");
+            refuse(Said(QT_TRANSLATE_NOOP("ScriptLines", "it is longer than a row's line can be (%1 bytes)"),
+                {std::to_string(maxLine)}));
             continue;
         }
         const std::size_t colon = LabelColon(line);
         if (colon == std::string_view::npos || colon == 0) {
-            refuse("no row's label before a colon, such as \"I 3:\"");
+            refuse(Said(QT_TRANSLATE_NOOP("ScriptLines", "no row's label before a colon, such as \"I 3:\"")));
             continue;
         }
         const int row = RowOf(line.substr(0, colon));
         if (row == 0) {
-            refuse("it starts with no row's label, I 1 to IV 4");
+            refuse(Said(QT_TRANSLATE_NOOP("ScriptLines", "it starts with no row's label, I 1 to IV 4")));
             continue;
         }
         std::string why;
@@ -111,8 +120,8 @@ std::vector<ScriptLine> ReadScriptLines(
             continue;
         }
         if (setBy[std::size_t(row)] != 0) {
-            refuse("it sets " + ChanName(row) + ", which line " + std::to_string(setBy[std::size_t(row)])
-                + " sets already: one line a row");
+            refuse(Said(QT_TRANSLATE_NOOP("ScriptLines", "it sets %1, which line %2 sets already: one line a row"),
+                {ChanName(row), std::to_string(setBy[std::size_t(row)])}));
             continue;
         }
         setBy[std::size_t(row)] = number;

@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,13 +44,29 @@ constexpr int LichtPage = 10;
 constexpr int MarkTime = 1500;
 
 // What the row's controls are named by after its label.
-const char *const TimeWhat[] = {"first on-time", "first off-time", "second on-time", "second off-time"};
+const char *const TimeWhat[]
+    = {QT_TRANSLATE_NOOP("ChanRow", "first on-time"), QT_TRANSLATE_NOOP("ChanRow", "first off-time"),
+        QT_TRANSLATE_NOOP("ChanRow", "second on-time"), QT_TRANSLATE_NOOP("ChanRow", "second off-time")};
+const char *const TimeSpinnerWhat[] = {QT_TRANSLATE_NOOP("ChanRow", "first on-time spinner"),
+    QT_TRANSLATE_NOOP("ChanRow", "first off-time spinner"), QT_TRANSLATE_NOOP("ChanRow", "second on-time spinner"),
+    QT_TRANSLATE_NOOP("ChanRow", "second off-time spinner")};
+
+// A row's word in the user's language, looked up once for all sixteen
+// rows: a lookup in a translation costs as much as a row's own work.
+QString Translated(const char *text)
+{
+    static QHash<const char *, QString> looked;
+    QString &word = looked[text];
+    if (word.isNull())
+        word = QCoreApplication::translate("ChanRow", text);
+    return word;
+}
 
 // A mode's word, or its number where it has none.
 QString Word(std::int32_t mode)
 {
     const auto word = ModeWord(mode);
-    return word ? QString::fromLatin1(*word) : QString::number(mode);
+    return word ? QCoreApplication::translate("Modes", word->data()) : QString::number(mode);
 }
 
 // A mode button's name tells its group and its place in it, which Qt 6.4
@@ -59,7 +76,10 @@ const QString &ButtonWhat(std::int32_t mode)
     static const auto what = [] {
         std::array<QString, ModeNames.size()> names;
         for (std::size_t k = 0; k < names.size(); ++k)
-            names[k] = QStringLiteral("mode %1, %2 of %3").arg(Word(ModeNames[k].mode)).arg(k + 1).arg(names.size());
+            names[k] = QCoreApplication::translate("ChanRow", "mode %1, %2 of %3")
+                           .arg(Word(ModeNames[k].mode))
+                           .arg(k + 1)
+                           .arg(names.size());
         return names;
     }();
     return what[std::size_t(mode)];
@@ -83,8 +103,8 @@ ChanRow::ChanRow(int i, Chan &chan, QWidget *parent)
     LblChan->setGeometry(TwipsRect(120, TextTop, 615, 255));
 
     // The description is the user's: the one box that takes edits.
-    m_nameBox = new DescriptionBox(
-        TwipsRect(840, TextTop, 2895, TextHeight), AccessibleName(QStringLiteral("description")), this);
+    m_nameBox = new DescriptionBox(TwipsRect(840, TextTop, 2895, TextHeight),
+        AccessibleName(Translated(QT_TRANSLATE_NOOP("ChanRow", "description"))), this);
     TbxName = m_nameBox;
     SetHelp(TbxName, Column::Description);
     // A line edit cuts its text at 32767 characters; a longer description
@@ -115,13 +135,14 @@ ChanRow::ChanRow(int i, Chan &chan, QWidget *parent)
     OptLicht = AddModeButton(9240, 255, ModeLicht, Column::Licht);
     OptTimer->setChecked(true);
 
-    TbxLichtAan = AddTextBox(9720, 615, QStringLiteral("Aan"), QStringLiteral("light-on threshold"), Column::LichtAan);
-    ScrLichtAan
-        = AddSpinner(10320, LichtHigh, LichtPage, QStringLiteral("light-on threshold spinner"), Column::LichtAan);
-    TbxLichtUit
-        = AddTextBox(10680, 615, QStringLiteral("Uit"), QStringLiteral("light-off threshold"), Column::LichtUit);
-    ScrLichtUit
-        = AddSpinner(11400, LichtHigh, LichtPage, QStringLiteral("light-off threshold spinner"), Column::LichtUit);
+    TbxLichtAan = AddTextBox(9720, 615, QStringLiteral("Aan"),
+        Translated(QT_TRANSLATE_NOOP("ChanRow", "light-on threshold")), Column::LichtAan);
+    ScrLichtAan = AddSpinner(10320, LichtHigh, LichtPage,
+        Translated(QT_TRANSLATE_NOOP("ChanRow", "light-on threshold spinner")), Column::LichtAan);
+    TbxLichtUit = AddTextBox(10680, 615, QStringLiteral("Uit"),
+        Translated(QT_TRANSLATE_NOOP("ChanRow", "light-off threshold")), Column::LichtUit);
+    ScrLichtUit = AddSpinner(11400, LichtHigh, LichtPage,
+        Translated(QT_TRANSLATE_NOOP("ChanRow", "light-off threshold spinner")), Column::LichtUit);
     // The Tab chain holds what can be changed; a click still reaches the rest.
     TbxLichtAan->setFocusPolicy(Qt::ClickFocus);
     TbxLichtUit->setFocusPolicy(Qt::ClickFocus);
@@ -131,7 +152,7 @@ ChanRow::ChanRow(int i, Chan &chan, QWidget *parent)
 
     CbxChanOn = new QCheckBox(this);
     CbxChanOn->setGeometry(TwipsRect(11880, SpinnerTop, 255, 255));
-    CbxChanOn->setAccessibleName(AccessibleName(QStringLiteral("on now")));
+    CbxChanOn->setAccessibleName(AccessibleName(Translated(QT_TRANSLATE_NOOP("ChanRow", "on now"))));
     SetHelp(CbxChanOn, Column::NuAan);
     CbxChanOn->installEventFilter(this);
 }
@@ -252,12 +273,12 @@ QString ChanRow::Changes(const RowState &before, const RowState &after) const
     for (TimeSpinner spinner : TimeSpinners)
         if (const std::int16_t time = TimeField(after.Fields, spinner); time != TimeField(before.Fields, spinner))
             // Said as the overview and the refusals say a time.
-            changes << QLatin1String(TimeWhat[static_cast<int>(spinner)]) + QLatin1Char(' ')
+            changes << Translated(TimeWhat[static_cast<int>(spinner)]) + QLatin1Char(' ')
                     + QString::fromStdString(HourMinute(time));
     if (after.Fields.ChanMode != before.Fields.ChanMode)
-        changes << QStringLiteral("mode ") + Word(after.Fields.ChanMode);
+        changes << QCoreApplication::translate("ChanRow", "mode %1").arg(Word(after.Fields.ChanMode));
     if (after.Name != before.Name)
-        changes << QStringLiteral("description ") + after.Name;
+        changes << QCoreApplication::translate("ChanRow", "description %1").arg(after.Name);
     return changes.isEmpty() ? QString() : AccessibleName(changes.join(QStringLiteral(", ")));
 }
 
@@ -419,10 +440,11 @@ QLineEdit *ChanRow::AddTextBox(int left, int width, const QString &text, const Q
 
 void ChanRow::AddTime(int left, const QString &text, TimeSpinner time, Column column, TimeBox *&box, Spinner *&spinner)
 {
-    const QString what = QLatin1String(TimeWhat[static_cast<int>(time)]);
+    const QString what = Translated(TimeWhat[static_cast<int>(time)]);
     box = new TimeBox(text, TwipsRect(left, TextTop, TimeBoxWidth, TextHeight), AccessibleName(what), this);
     SetHelp(box, column);
-    spinner = AddSpinner(left + SpinnerOffset, LastMinute, TimePage, what + QStringLiteral(" spinner"), column);
+    spinner = AddSpinner(
+        left + SpinnerOffset, LastMinute, TimePage, Translated(TimeSpinnerWhat[static_cast<int>(time)]), column);
     box->SetSpinner(spinner);
     connect(box, &TimeBox::SchedulesPasted, this, &ChanRow::SchedulesPasted);
 }

@@ -4,6 +4,7 @@
 #include "schedule/dayplan.h"
 #include "schedule/timeformats.h"
 #include "ui/daymodel.h"
+#include "widgets/controlpictures.h"
 #include "widgets/tint.h"
 
 #include <QAbstractItemView>
@@ -60,8 +61,11 @@ void DayDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, c
         Qt::AlignLeft | Qt::AlignVCenter, model.Label(i));
     const QRect name(
         rect.left() + Margin + labelWidth, rect.top(), std::max(0, m_barLeft - labelWidth - 3 * Margin), rect.height());
-    painter->drawText(
-        name, Qt::AlignLeft | Qt::AlignVCenter, metrics.elidedText(model.Name(i), Qt::ElideRight, name.width()));
+    const QString &description = model.Name(i);
+    if (HoldsControlPictures(description))
+        painter->setFont(WithControlPictures(painter->font()));
+    painter->drawText(name, Qt::AlignLeft | Qt::AlignVCenter,
+        painter->fontMetrics().elidedText(description, Qt::ElideRight, name.width()));
 
     const QRectF bar = BarRect(rect);
     const QColor empty = colours.color(QPalette::AlternateBase);

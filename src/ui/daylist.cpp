@@ -5,6 +5,7 @@
 #include "ui/daydelegate.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -21,7 +22,9 @@ DayList::DayList(QWidget *parent)
 {
     const QFontMetrics metrics = fontMetrics();
     const int barLeft = metrics.horizontalAdvance(QStringLiteral("III 4")) + metrics.averageCharWidth() * 22;
-    const int nextWidth = metrics.horizontalAdvance(QStringLiteral("on at 00:00 tomorrow")) + 24;
+    const int nextWidth = metrics.horizontalAdvance(
+                              QCoreApplication::translate("DayPlan", "on at %1 tomorrow").arg(QStringLiteral("00:00")))
+        + 24;
     m_delegate = new DayDelegate(barLeft, nextWidth, this);
     setItemDelegate(m_delegate);
     setSelectionMode(ContiguousSelection);

@@ -2,6 +2,7 @@
 #include "ui/descriptionbox.h"
 
 #include "ui/descriptionvalidator.h"
+#include "widgets/controlpictures.h"
 #include "widgets/refusalline.h"
 
 #include <QApplication>
@@ -36,6 +37,7 @@ DescriptionBox::DescriptionBox(const QRect &geometry, const QString &name, QWidg
     , m_validator(new DescriptionValidator(this))
 {
     setValidator(m_validator);
+    connect(this, &QLineEdit::textChanged, this, [this](const QString &text) { PrepareControlPictures(this, text); });
 }
 
 void DescriptionBox::SetRoom(qsizetype room)

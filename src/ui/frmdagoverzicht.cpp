@@ -36,7 +36,7 @@ FrmDagoverzicht::FrmDagoverzicht(QWidget *parent)
     // Its font is the desktop's: a window does not take its parent's.
     setWindowTitle(QStringLiteral("Dagoverzicht"));
     setAttribute(Qt::WA_AlwaysShowToolTips);
-    setAccessibleName(QStringLiteral("Day overview"));
+    setAccessibleName(QCoreApplication::translate("FrmDagoverzicht", "Day overview"));
     setAccessibleDescription(QCoreApplication::translate("FrmDagoverzicht",
         "The whole schedule as a picture of the day, one row a switch, kept up to date with the "
         "schedule window."));
@@ -47,7 +47,7 @@ FrmDagoverzicht::FrmDagoverzicht(QWidget *parent)
     m_model = new DayModel(this);
     m_list = new DayList(this);
     m_list->setModel(m_model);
-    m_list->setAccessibleName(QStringLiteral("Switches"));
+    m_list->setAccessibleName(QCoreApplication::translate("FrmDagoverzicht", "Switches"));
     // Read once, as the list takes the focus, not at every row.
     SetHelp(m_list,
         QCoreApplication::translate("FrmDagoverzicht",
@@ -70,7 +70,7 @@ FrmDagoverzicht::FrmDagoverzicht(QWidget *parent)
     connect(m_list, &DayList::doubleClicked, this,
         [this](const QModelIndex &index) { emit RowActivated(DayModel::RowOf(index)); });
     LblController = new QLabel(this);
-    SetHelp(LblController, QString::fromLatin1(ControllerRecord::Help));
+    SetHelp(LblController, QCoreApplication::translate("ControllerRecord", ControllerRecord::Help));
     layout->addWidget(LblController);
     layout->addStretch();
 

@@ -28,6 +28,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 #include <QUndoStack>
 
@@ -202,7 +203,8 @@ std::optional<QString> FrmOrvik::ApplySchedules(const std::vector<ScriptLine> &l
         for (const TimeBox *box :
             {Row(line.Row).TbxAan1, Row(line.Row).TbxUit1, Row(line.Row).TbxAan2, Row(line.Row).TbxUit2})
             if (box->Edited())
-                dropped << QStringLiteral("\"%1\" in %2").arg(box->text().trimmed(), box->accessibleName());
+                dropped << QCoreApplication::translate("FrmOrvik", "\"%1\" in %2")
+                               .arg(box->text().trimmed(), box->accessibleName());
     m_restoring = true;
     m_form.Rows.Apply(lines, withMode);
     m_restoring = false;
@@ -281,9 +283,13 @@ void FrmOrvik::PlaceLinkWindow()
         return;
     QRect link = m_link->frameGeometry();
     QRect schedule = frameGeometry();
-    const QScrollBar *bar = m_scroll->Area() ? m_scroll->Area()->horizontalScrollBar() : nullptr;
-    const bool inFront
-        = ::PlaceLinkWindow(screen()->availableGeometry(), schedule, bar && bar->isVisible() ? bar->height() : 0, link);
+    const QScrollArea *area = m_scroll->Area();
+    const QScrollBar *bar = area ? area->horizontalScrollBar() : nullptr;
+    // A window made shorter than its content gains a scroll bar at its right, unless it has one.
+    const int sideBar
+        = area && area->verticalScrollBar()->isVisible() ? 0 : style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const bool inFront = ::PlaceLinkWindow(
+        screen()->availableGeometry(), schedule, sideBar, bar && bar->isVisible() ? bar->height() : 0, link);
     // A window's move sets where its frame goes, once the window manager has told the frame.
     if (schedule.size() != frameGeometry().size())
         resize(size() + schedule.size() - frameGeometry().size());

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-bool PlaceLinkWindow(const QRect &screen, QRect &schedule, int bottomBar, QRect &link)
+bool PlaceLinkWindow(const QRect &screen, QRect &schedule, int sideBar, int bottomBar, QRect &link)
 {
     // at, moved so that size from it stands within low..high; at low where it cannot.
     const auto within
@@ -22,17 +22,19 @@ bool PlaceLinkWindow(const QRect &screen, QRect &schedule, int bottomBar, QRect 
         link.moveTopLeft(QPoint(schedule.right() + 1, top));
         return false;
     }
-    // Under it, the schedule window at the screen's top and shortened to
-    // make room, where it keeps at least the link window's height: it
-    // scrolls, and nothing of it is hidden. A window larger than the screen
-    // was not made to fit it, and is left as it is.
+    // Under it, the schedule window at the screen's top left and shortened
+    // to make room, where it keeps at least the link window's height: it
+    // scrolls, and nothing of it is hidden. Its new scroll bar takes room
+    // from its content, which would scroll sideways too, so it widens by
+    // that much from the screen's left edge, where the screen has room. A
+    // window larger than the screen was not made to fit it, and is left as
+    // it is.
     if (screen.height() - link.height() >= link.height() && schedule.height() <= screen.height()
         && schedule.width() <= screen.width()) {
-        schedule.moveTopLeft(
-            QPoint(within(schedule.left(), screen.left(), screen.right(), schedule.width()), screen.top()));
-        schedule.setHeight(std::min(schedule.height(), screen.height() - link.height()));
-        link.moveTopLeft(
-            QPoint(within(schedule.left(), screen.left(), screen.right(), link.width()), schedule.bottom() + 1));
+        const int height = std::min(schedule.height(), screen.height() - link.height());
+        const int width = std::min(screen.width(), schedule.width() + (height < schedule.height() ? sideBar : 0));
+        schedule = QRect(screen.topLeft(), QSize(width, height));
+        link.moveTopLeft(QPoint(screen.left(), schedule.bottom() + 1));
         return false;
     }
     link.moveBottomLeft(QPoint(schedule.left(), schedule.bottom() - bottomBar));

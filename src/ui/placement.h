@@ -13,12 +13,14 @@
 // else to its left, top to top; where neither side has room but the screen
 // is wide enough for both, the schedule window moves too, the two side by
 // side in the middle; else, on a screen at least twice the link window's
-// height, the schedule window moves to the screen's top and is made short
-// enough for the link window to go under it, where it fits the screen;
-// else the link window goes in front, over the schedule window's lower
-// left, above a scroll bar of bottomBar pixels there and clear of the one
-// at its right. True in the last case, where the link window must be raised.
-bool PlaceLinkWindow(const QRect &screen, QRect &schedule, int bottomBar, QRect &link);
+// height, the schedule window moves to the screen's top left and is made
+// short enough for the link window to go under it, where it fits the
+// screen, and wider by sideBar, the scroll bar a shortening brings it,
+// where the screen has the room; else the link window goes in front, over
+// the schedule window's lower left, above a scroll bar of bottomBar pixels
+// there and clear of the one at its right. True in the last case, where
+// the link window must be raised.
+bool PlaceLinkWindow(const QRect &screen, QRect &schedule, int sideBar, int bottomBar, QRect &link);
 
 // Where a window of size goes on screen: beside one of the others,
 // covering none, at that size where it fits so, else made smaller but

@@ -86,7 +86,8 @@ void ScheduleForm::AddClockAndLight(QWidget *window)
         box->setFocusPolicy(Qt::ClickFocus);
         return box;
     };
-    TbxCurrentTime = addBigBox(QStringLiteral("Tijd"), 3960, 1455, QStringLiteral("Current time"));
+    TbxCurrentTime
+        = addBigBox(QStringLiteral("Tijd"), 3960, 1455, QCoreApplication::translate("ScheduleForm", "Current time"));
     // The widest time keeps a pixel clear of the frame on each side: in the
     // design's box the digits would touch it. The box grows to the right,
     // where nothing stands; a smaller font would cost start-up a font more.
@@ -102,7 +103,8 @@ void ScheduleForm::AddClockAndLight(QWidget *window)
     panels->setParent(window);
     TbxCurrentTime->setStyle(panels);
     TbxCurrentTime->setAttribute(Qt::WA_OpaquePaintEvent);
-    TbxLicht = addBigBox(QStringLiteral("Licht"), 9840, 975, QStringLiteral("Light level"));
+    TbxLicht
+        = addBigBox(QStringLiteral("Licht"), 9840, 975, QCoreApplication::translate("ScheduleForm", "Light level"));
     // Why a time or a paste was refused, for a moment.
     (new RefusalLine(window))->setGeometry(TwipsRect(240, RefusalTop, ClientWidth - 480, 255));
 

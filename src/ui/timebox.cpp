@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <QValidator>
@@ -42,12 +43,38 @@ public:
     }
 };
 
+// A key that does not stay at the box: Tab on, Shift+Tab back, or a
+// modifier that has done nothing yet.
+bool PassesOn(const QKeyEvent *key)
+{
+    switch (key->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 TimeBox::TimeBox(const QString &text, const QRect &geometry, const QString &name, QWidget *parent)
     : EditBox(geometry, name, parent)
+    , m_helpPause(new QTimer(this))
 {
     setValidator(new TimeValidator(this));
+    m_helpPause->setSingleShot(true);
+    m_helpPause->setInterval(HelpPause);
+    // Said as a notice: Qt 6.4 tells a reader of a new description without its text.
+    connect(m_helpPause, &QTimer::timeout, this, [this] {
+        EndHelpPause();
+        Notice::Announce(HelpOf(this));
+    });
     connect(this, &QLineEdit::inputRejected, this, [this] {
         if (m_pasting)
             m_pasteRefused = true;
@@ -102,6 +129,11 @@ void TimeBox::Apply(bool beep)
 
 bool TimeBox::event(QEvent *event)
 {
+    // Every key comes here first, the window's shortcuts and a screen
+    // reader's own too, before the reader has it: one at work at the box is
+    // not read the help, and its where-am-I finds it.
+    if (event->type() == QEvent::ShortcutOverride && !PassesOn(static_cast<QKeyEvent *>(event)))
+        EndHelpPause();
     // Ctrl+Z drops a typed time not yet applied, whatever the box's own undo holds.
     if (event->type() == QEvent::ShortcutOverride && IsUndo(static_cast<QKeyEvent *>(event)) && Edited()) {
         event->accept();
@@ -192,7 +224,17 @@ void TimeBox::focusInEvent(QFocusEvent *event)
     // A refusal's reason lasts until the next change of focus.
     if (event->reason() != Qt::PopupFocusReason)
         ReplaceHelp(this, {});
+    // The help waits for a pause, held back before a reader hears of the
+    // focus, which Qt tells it after this.
+    HoldBackHelp(this, true);
+    m_helpPause->start();
     EditBox::focusInEvent(event);
+}
+
+void TimeBox::EndHelpPause()
+{
+    m_helpPause->stop();
+    HoldBackHelp(this, false);
 }
 
 void TimeBox::mousePressEvent(QMouseEvent *event)
@@ -229,6 +271,9 @@ void TimeBox::wheelEvent(QWheelEvent *event)
 
 void TimeBox::focusOutEvent(QFocusEvent *event)
 {
+    // Held back still: a reader that lags behind the keys may read the box
+    // as the focus after it has gone.
+    m_helpPause->stop();
     // A context menu takes the focus for a moment; the edit goes on after it.
     if (event->reason() != Qt::PopupFocusReason) {
         ReplaceHelp(this, {});

@@ -4,9 +4,11 @@
 #include "schedule/rowline.h"
 #include "ui/editbox.h"
 
+#include <chrono>
 #include <vector>
 
 class QScrollBar;
+class QTimer;
 class Spinner;
 
 // A row's time box: it shows its spinner's time, and takes a typed one.
@@ -22,12 +24,18 @@ class Spinner;
 // into it does, so that what is typed next replaces it. Up, Down, Page Up,
 // Page Down, Home and End, from the keypad too, and the wheel step the
 // spinner as they do on it. Pasted schedules as text ("I 3 Drie: timer 07:00-08:00
-// 18:00-19:00") are handed on, not typed.
+// 18:00-19:00") are handed on, not typed. A screen reader that comes to
+// the box reads its name and time; the help is said after a pause with no
+// key, and a key, where-am-I too, makes it the box's description at once.
 class TimeBox : public EditBox
 {
     Q_OBJECT
 
 public:
+    // How long the box keeps its help from a screen reader after it took
+    // the focus: one who Tabs on hears only names and times.
+    static constexpr std::chrono::milliseconds HelpPause{1200};
+
     TimeBox(const QString &text, const QRect &geometry, const QString &name, QWidget *parent);
 
     void SetSpinner(Spinner *spinner);
@@ -63,7 +71,10 @@ private:
     void Keep();
     // Why a key that the box turns away was refused.
     QString RefusalOf(const QString &typed) const;
+    // Ends the wait for a pause: the help is there when asked for.
+    void EndHelpPause();
 
+    QTimer *m_helpPause = nullptr;
     Spinner *m_spinner = nullptr;
     QString m_refusedKey;
     QString m_shown;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/help.h"
 
+#include "widgets/controlpictures.h"
+
 #include <QHelpEvent>
 #include <QString>
 #include <QToolTip>
@@ -10,6 +12,7 @@
 namespace {
 
 constexpr char StandInProperty[] = "timers-help-standing-in";
+constexpr char HeldBackProperty[] = "timers-help-held-back";
 
 } // namespace
 
@@ -29,6 +32,16 @@ QString HelpOf(const QWidget *widget)
     return standing.isValid() ? standing.toString() : widget->accessibleDescription();
 }
 
+void HoldBackHelp(QWidget *widget, bool held)
+{
+    widget->setProperty(HeldBackProperty, held ? QVariant(true) : QVariant());
+}
+
+QString DescriptionOf(const QWidget *widget)
+{
+    return widget->property(HeldBackProperty).isValid() ? QString() : HelpOf(widget);
+}
+
 bool ShowHelpTip(QWidget *window, QEvent *event)
 {
     if (event->type() != QEvent::ToolTip)
@@ -37,8 +50,11 @@ bool ShowHelpTip(QWidget *window, QEvent *event)
     for (QWidget *shown = window->childAt(asked->pos()); shown && shown != window; shown = shown->parentWidget())
         if (const QString help = HelpOf(shown); !help.isEmpty()) {
             // As rich text a tooltip wraps its lines, where plain text runs off the screen.
-            QToolTip::showText(
-                asked->globalPos(), QStringLiteral("<p>%1</p>").arg(help.toHtmlEscaped()), shown, shown->rect());
+            QString text = help.toHtmlEscaped();
+            // A tooltip already shown keeps its font: the pictures' goes with the text.
+            if (HoldsControlPictures(help))
+                text = RichTextWithControlPictures(text, QToolTip::font());
+            QToolTip::showText(asked->globalPos(), QStringLiteral("<p>%1</p>").arg(text), shown, shown->rect());
             return true;
         }
     return false;

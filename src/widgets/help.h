@@ -16,6 +16,14 @@ void ReplaceHelp(QWidget *widget, const QString &help);
 // What widget tells of itself: the help standing in, else its own.
 QString HelpOf(const QWidget *widget);
 
+// While held back, a screen reader is given none of widget's help; its
+// tooltip shows it all the while. A reader asks for it anew at each read,
+// so nothing tells it that the help is held or let go.
+void HoldBackHelp(QWidget *widget, bool held);
+// What a reader is given as widget's description: its help, or nothing
+// while held back.
+QString DescriptionOf(const QWidget *widget);
+
 // For a window's event(): shows the help of the control under the pointer
 // as its tooltip, made only when it is asked for (a QEvent::ToolTip that no
 // control took goes up to its window). True when it was shown. Such a

@@ -73,7 +73,7 @@ QString LineEditAccessible::text(QAccessible::Text t) const
     if (t == QAccessible::Value)
         return edit()->echoMode() == QLineEdit::Normal ? edit()->text() : edit()->displayText();
     if (t == QAccessible::Description)
-        return HelpOf(edit());
+        return DescriptionOf(edit());
     return QAccessibleWidget::text(t);
 }
 

@@ -23,7 +23,7 @@ RefusalBalloon::RefusalBalloon(QWidget *window)
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
     // The refusal line and the notice tell a screen reader already.
-    setAccessibleName(QStringLiteral("Refused"));
+    setAccessibleName(QCoreApplication::translate("RefusalBalloon", "Refused"));
     SetHelp(this,
         QCoreApplication::translate(
             "RefusalBalloon", "Why the control above or below was refused, for a few seconds or until the next edit."));

@@ -176,6 +176,34 @@ in_locale LANG=nl_NL.UTF-8 "$program" --internet >out 2>err || status=$?
 status=0
 in_locale LANG=nl_NL.UTF-8 "$program" --bogus >out 2>err || status=$?
 [ "$(cat err)" = "timers: Onbekende optie: 'bogus'. Probeer timers --help." ] || fail "Qt's refusal in Dutch: $(cat err)"
+# The window's command line is refused in Dutch too, before it needs a
+# display, and its display check says so in Dutch; in English under German.
+while IFS='|' read -r settings arguments said; do
+    status=0
+    # shellcheck disable=SC2086 # the settings and arguments are words
+    in_locale $settings "$program" $arguments >out 2>err || status=$?
+    [ "$status" -ne 0 ] || fail "timers $arguments under $settings: exit status 0"
+    one_line "^timers: $said" "timers $arguments under $settings"
+done <<END
+LANG=nl_NL.UTF-8|--folder $work/none|de map $work/none is niet te vinden: 
+LANG=nl_NL.UTF-8|--controller 300.1.2.3|--controller "300.1.2.3" is niet te lezen: Geen IPv4-adres
+LANG=nl_NL.UTF-8||kan het beeldscherm niet openen: DISPLAY en WAYLAND_DISPLAY zijn geen van beide gezet$
+LANG=de_DE.UTF-8|--folder $work/none|the folder $work/none cannot be found: 
+LANG=de_DE.UTF-8||cannot open the display: neither DISPLAY nor WAYLAND_DISPLAY is set$
+END
+# A script's line that does not read is told why in Dutch; the lines' own words stay.
+mkdir -p config/timers
+printf '[General]\nLatitude=52.37\nLongitude=4.89\n' >config/timers/timers.conf
+status=0
+printf 'I 3: timer 08:00-07:00 18:00-19:00\nI 4: timer sunrise-23:59-08:00 18:00-19:00\nII 1: aan\n' \
+    | in_locale XDG_CONFIG_HOME="$work/config" LANG=nl_NL.UTF-8 "$program" --folder "$work" --apply - >out 2>err || status=$?
+[ "$status" -eq 1 ] \
+    && [ "$(sed -n 1p err)" = "timers: de standaardinvoer:1: de tijden staan niet op volgorde" ] \
+    && grep -qx 'timers: de standaardinvoer:2: "sunrise-23:59" valt buiten de dag, met sunrise om [0-9][0-9]:[0-9][0-9]' err \
+    && [ "$(sed -n 3p err)" = "timers: de standaardinvoer:3: geen stand die het kent (timer, always on, always off, light of mode met een getal)" ] \
+    && [ "$(sed -n 4p err)" = "timers: er is niets veranderd" ] || fail "Dutch reasons: status $status: $(cat err)"
+rm -r config
+
 # A script reads the schedule's lines alike in every locale.
 mkdir "$work/lines"
 cp "$starter" "$work/lines/"

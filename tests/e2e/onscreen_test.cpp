@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -82,6 +83,11 @@ void OnScreenTest::windowsApart()
                        .arg(m_window->frameGeometry().width())
                        .arg(m_window->frameGeometry().height())));
     QVERIFY(screen.contains(link->frameGeometry()));
+    // Every screen here is wide enough for the window's content and a scroll
+    // bar beside it: shortened to make room for the link window, it scrolls
+    // up and down only.
+    if (const auto *area = m_window->findChild<QScrollArea *>())
+        QTRY_VERIFY(!area->horizontalScrollBar()->isVisible());
 }
 
 void OnScreenTest::focusedControlInSight()

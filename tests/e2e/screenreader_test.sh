@@ -2,12 +2,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program as a blind user meets it, with Orca: what Orca speaks,
 # read from its debug log, from the start on, as the keyboard goes through
-# one row, a typed time pushes, a step, a refused time, the day's overview
-# and its clipboard, connects to the controller, the Controller dialog
-# refuses a port, goes through a row's modes and times, sends by itself, and
-# closes with changes the controller lacks.
+# one row, hears its boxes' help after a pause, a typed time pushes, a step,
+# a refused time, the day's overview and its clipboard, connects to the
+# controller, the Controller dialog refuses a port, goes through a row's
+# modes and times, sends by itself, and closes with changes the controller
+# lacks. With nl, under a Dutch locale: Orca's own words and the program's
+# help and notices in Dutch.
 #
-# screenreader_test.sh PROGRAM SIMULATOR TIMERS_INI
+# screenreader_test.sh PROGRAM SIMULATOR TIMERS_INI [nl]
 set -euo pipefail
 # Orca will not start where any other Orca of the same user runs, anywhere
 # on the machine (it asks pgrep): the test sees only its own processes.
@@ -31,7 +33,12 @@ fi
 if [ -z "${TIMERS_SESSION_BUS:-}" ]; then
     exec dbus-run-session -- env TIMERS_SESSION_BUS=1 bash "$0" "$@"
 fi
-program=$(readlink -f "$1") simulator=$(readlink -f "$2") ini=$(readlink -f "$3")
+program=$(readlink -f "$1") simulator=$(readlink -f "$2") ini=$(readlink -f "$3") language=${4:-}
+# Orca and the program alike speak the locale's language.
+if [ "$language" = nl ]; then
+    export LANG=nl_NL.UTF-8
+    unset LANGUAGE LC_ALL LC_MESSAGES
+fi
 
 fail() {
     echo "FAIL: $*"
@@ -62,7 +69,9 @@ runpy.run_path("/usr/bin/orca", run_name="__main__")
 PYTHON
 pids+=($!)
 spoken() { grep -o "SPEECH OUTPUT: .*" "$work/orca.log" 2>/dev/null; }
-wait_for 30 sh -c "grep -q \"SPEECH OUTPUT: 'Screen reader on.'\" '$work/orca.log'" || fail "Orca did not start"
+on="Screen reader on." first="I 1 description"
+[ "$language" != nl ] || on="Schermlezer aan." first="I 1 omschrijving"
+wait_for 30 sh -c "grep -q \"SPEECH OUTPUT: '$on'\" '$work/orca.log'" || fail "Orca did not start"
 
 # The controller; started again later, each time the count of its starts.
 start_simulator() {
@@ -86,7 +95,7 @@ pids+=($program_pid)
 wait_for 20 window_of Timers "$program_pid" || fail "the schedule window did not open"
 wait_for 20 window_of TCP-Client "$program_pid" || fail "the link window did not open"
 xdotool windowactivate --sync "$(window_of Timers "$program_pid")"
-wait_for 20 sh -c "grep -q \"SPEECH OUTPUT: 'I 1 description\" '$work/orca.log'" || fail "the first description was not spoken"
+wait_for 20 sh -c "grep -q \"SPEECH OUTPUT: '$first\" '$work/orca.log'" || fail "the first description was not spoken"
 # The start: what Orca was told before its first word, and how long that
 # took it, from the program's first event on. Its load once told it some
 # 290 events, which kept it silent for eight seconds.
@@ -133,22 +142,63 @@ start_again() {
     xdotool windowactivate --sync "$(window_of Timers "$program_pid")"
 }
 
+if [ "$language" = nl ]; then
+    # Orca's own words in Dutch beside the program's: a box's name, and its
+    # help after a pause, a refused time's notice, a mode by its word, an
+    # undo, the link window's notice.
+    say key Tab -- "I 1 Aan-1" "07 : 00 geselecteerd" "notification Venster 1 zet de schakelaar elke dag op dit tijdstip aan."
+    say key ctrl+a type 25:00 -- "gehele document geselecteerd"
+    say key Return -- "25:00 is geen tijd; 07:00 blijft staan"
+    unsaid "kept"
+    say key Tab Tab Tab Tab -- "I 1 stand Timer, 1 van 4" "geselecteerd" "Timer: de schakelaar staat aan binnen zijn twee vensters"
+    say key Down -- "I 1 stand Aan, 2 van 4" "Altijd aan."
+    say key ctrl+z -- "Ongedaan gemaakt: I 1 stand Timer"
+    say key Tab -- "I 1 Nu Aan alleen-lezen" "aangevinkt"
+    say key ctrl+l -- "Connect by LAN push button" "Verbindt met de controller op het lokale netwerk"
+    say key alt+F4 -- "Het verbindingsvenster sluit samen met het programma"
+    unsaid "closes with the program"
+    kill -TERM "$program_pid"
+    ended
+    echo "$heard passed, 0 failed"
+    exit 0
+fi
+
 # Flat review goes beyond the row: the column heads above it, the next row.
 say key KP_Home -- "Channel Aan Uit Aan Uit Timer Aan Uit Licht"
 say key KP_Page_Up -- "Porch lamp 07 : 00"
 say key KP_Page_Up -- "Hall 06 : 30"
 
 # Each stop of the row: its name, and the whole time however the caret
-# stands, once, and nothing of the selection the box it left dropped.
+# stands, once, and nothing of the selection the box it left dropped; no
+# help read with the focus.
 say key Tab -- "I 1 first on-time" "07 : 00 selected"
 unsaid "'07 : 00'"
+unsaid "'Window 1 switches on"
 say key Tab -- "I 1 first off-time" "08 : 00 selected"
 unsaid "Text unselected"
+unsaid "'Window 1 switches off"
 say key shift+Tab -- "I 1 first on-time" "07 : 00 selected"
 unsaid "'07 : 00'"
 unsaid "Text unselected"
-# Orca's "where am I": the whole value again.
-say key KP_Enter -- "I 1 first on-time" "07 : 00"
+unsaid "'Window 1 switches on"
+# Orca's "where am I", before the help's pause: the whole value again, and
+# the help, which then is not said again.
+say key KP_Enter -- "I 1 first on-time" "07 : 00" "Window 1 switches on at this time"
+unsaid "notification Window 1 switches on"
+say sleep 1.5 --
+unsaid "notification Window 1 switches on"
+# Tab on through the row: names and times only; after a pause on the last
+# box its help, once, and where-am-I reads it.
+say key Tab Tab Tab -- "I 1 second off-time" "23 : 00 selected" "notification Window 2 switches off at this time"
+unsaid "Window 1 switches off"
+unsaid "Window 2 switches on"
+unsaid "'Window 2 switches off"
+say key KP_Enter -- "I 1 second off-time" "Window 2 switches off at this time"
+unsaid "notification Window 2 switches off"
+say key shift+Tab shift+Tab shift+Tab -- "I 1 first on-time" "07 : 00 selected"
+unsaid "Window 2 switches on"
+unsaid "Window 1 switches off"
+unsaid "'Window 1 switches on"
 # Escape while typing: what was kept.
 say key ctrl+a type 9 --
 say key Escape -- "Kept 07:00"

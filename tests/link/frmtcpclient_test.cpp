@@ -115,23 +115,27 @@ void FrmTcpClientTest::WaitForState(const QString &text)
 void FrmTcpClientTest::controlSymbolsHaveGlyphs()
 {
     // The answer's control bytes show as Control Pictures; Liberation, the
-    // window's font, has none, so they come from the font the system falls
-    // back to, which must have them all.
-    FrmTcpClient &window = Open(LoopbackEndpoints(ClosedPort()));
-    QString symbols;
-    for (char16_t c = 0x2400; c <= 0x2421; ++c)
-        symbols += QChar(c);
-    QTextLayout layout(symbols, window.TbxMessage->font());
+    // window's font, has none: the program's own font draws them all.
+    FakeController controller;
+    FrmTcpClient &window = Open(LoopbackEndpoints(controller.Port()));
+    QTest::mouseClick(window.ButtConnectByLan, Qt::LeftButton);
+    QTRY_VERIFY(controller.Peer());
+    QByteArray controls;
+    for (char c = 0; c < 0x20; ++c)
+        controls += c;
+    controller.Answer(controls + '\x7f');
+    QTRY_COMPARE(window.TbxMessageLength->text(), QStringLiteral("33"));
+    QTextLayout layout(window.TbxMessage->text(), window.TbxMessage->font());
     layout.beginLayout();
     layout.createLine();
     layout.endLayout();
     qsizetype drawn = 0;
     for (const QGlyphRun &run : layout.glyphRuns()) {
-        const QList<quint32> glyphs = run.glyphIndexes();
-        QVERIFY2(!glyphs.contains(0), qPrintable(run.rawFont().familyName() + " lacks some of them"));
-        drawn += glyphs.size();
+        QCOMPARE(run.rawFont().familyName(), QStringLiteral("Timers Control Pictures"));
+        QVERIFY(!run.glyphIndexes().contains(0));
+        drawn += run.glyphIndexes().size();
     }
-    QCOMPARE(drawn, symbols.size());
+    QCOMPARE(drawn, 33);
 }
 
 void FrmTcpClientTest::opens()

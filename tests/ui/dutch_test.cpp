@@ -8,7 +8,11 @@
 #include "settings/statefile.h"
 #include "settings/translations.h"
 #include "ui/chanrow.h"
+#include "ui/daylist.h"
+#include "ui/frmdagoverzicht.h"
 #include "ui/frmorvik.h"
+#include "ui/rowstate.h"
+#include "ui/spinner.h"
 #include "ui/timebox.h"
 #include "widgets/help.h"
 #include "widgets/notice.h"
@@ -21,6 +25,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -34,12 +39,14 @@
 
 namespace {
 
-// What a window shows as its own: its caption and every label, button and box text.
-QStringList OwnTexts(const QWidget *window)
+// What a window shows as its own: its caption and every label, button and
+// box text but the controller's line, which is the program's.
+QStringList OwnTexts(const QWidget *window, const QLabel *line = nullptr)
 {
     QStringList texts{window->windowTitle()};
     for (const QLabel *label : window->findChildren<QLabel *>())
-        texts << label->text();
+        if (label != line)
+            texts << label->text();
     for (const QAbstractButton *button : window->findChildren<QAbstractButton *>())
         texts << button->text();
     for (const QLineEdit *box : window->findChildren<QLineEdit *>())
@@ -77,6 +84,7 @@ private slots:
     void refusalInDutch();
     void noticeInDutch();
     void closingQuestionInDutch();
+    void spokenNamesInDutch();
     void ownTextsAsInEnglish();
 
 private:
@@ -167,9 +175,35 @@ void DutchTest::closingQuestionInDutch()
     QVERIFY(m_window->isVisible());
 }
 
+// What a reader hears of the program's own: the controls' names, a row's
+// change with its mode's word, the controller's line and the overview's rows.
+void DutchTest::spokenNamesInDutch()
+{
+    ChanRow &row = m_window->Row(3);
+    QCOMPARE(row.TbxAan1->accessibleName(), QStringLiteral("I 3 Aan-1"));
+    QCOMPARE(row.ScrUit2->accessibleName(), QStringLiteral("I 3 pijltjes bij Uit-2"));
+    QCOMPARE(row.OptAan->accessibleName(), QStringLiteral("I 3 stand Aan, 2 van 4"));
+    QCOMPARE(row.CbxChanOn->accessibleName(), QStringLiteral("I 3 Nu Aan"));
+    const RowState before{row.Schedule(), row.TbxName->text()};
+    RowState after = before;
+    after.Fields.ChanMode = ModeUit;
+    after.Fields.Aan1 = 6 * 60 + 30;
+    QCOMPARE(row.Changes(before, after), QStringLiteral("I 3 Aan-1 06:30, stand Uit"));
+    after.Fields.ChanMode = 7;
+    QCOMPARE(row.Changes(before, after), QStringLiteral("I 3 Aan-1 06:30, stand 7"));
+    QCOMPARE(m_window->LinkWindow()->LblController->text(), QStringLiteral("De controller heeft nog niet geantwoord"));
+    m_window->ShowOverview();
+    // Whichever minute the overview's clock stands at, before 07:00 or at noon.
+    const QString day = m_window->Overview()->List().model()->index(2, 0).data(Qt::AccessibleTextRole).toString();
+    QVERIFY2(
+        day.startsWith(QStringLiteral("I 3 Hall: aan van 07:00 tot 08:00 en van 18:00 tot 19:00; nu uit; aan om ")),
+        qPrintable(day));
+}
+
 void DutchTest::ownTextsAsInEnglish()
 {
-    const QStringList dutch = OwnTexts(m_window.get()) + OwnTexts(m_window->LinkWindow());
+    const QLabel *line = m_window->LinkWindow()->LblController;
+    const QStringList dutch = OwnTexts(m_window.get(), line) + OwnTexts(m_window->LinkWindow(), line);
     const QStringList dutchHelps = Helps(m_window.get());
     m_window.reset();
     const QList<QTranslator *> translators = QCoreApplication::instance()->findChildren<QTranslator *>();
@@ -177,7 +211,8 @@ void DutchTest::ownTextsAsInEnglish()
         QCoreApplication::removeTranslator(translator);
     m_window = ShownWindow(m_dir->path(), IniFixture::Text({{3, "\"Hall\",420,480,1080,1140,0,30,70"}}));
     QVERIFY(m_window);
-    const QStringList english = OwnTexts(m_window.get()) + OwnTexts(m_window->LinkWindow());
+    line = m_window->LinkWindow()->LblController;
+    const QStringList english = OwnTexts(m_window.get(), line) + OwnTexts(m_window->LinkWindow(), line);
     const QStringList englishHelps = Helps(m_window.get());
     for (QTranslator *translator : translators)
         QCoreApplication::installTranslator(translator);

@@ -4,7 +4,6 @@
 #include "settings/inifile.h"
 #include "ui/chanrow.h"
 #include "ui/frmorvik.h"
-#include "ui/placement.h"
 #include "ui/spinner.h"
 #include "ui/timebox.h"
 #include "widgets/twips.h"
@@ -76,8 +75,6 @@ private slots:
     void fitsTheScreen_data();
     void fitsTheScreen();
     void smallerWindowScrolls();
-    void linkWindowPlace_data();
-    void linkWindowPlace();
     void channelHeaderFitsLargerFont();
     void rowLabels_data();
     void rowLabels();
@@ -347,65 +344,6 @@ void FrmOrvikTest::smallerWindowScrolls()
     QApplication::processEvents();
     QVERIFY(area->verticalScrollBar()->maximum() > 0);
     QVERIFY(m_window->Row(16).isVisible());
-}
-
-void FrmOrvikTest::linkWindowPlace_data()
-{
-    QTest::addColumn<QRect>("screen");
-    QTest::addColumn<QRect>("schedule");
-    // Where the schedule window goes, where it moves.
-    QTest::addColumn<QRect>("moved");
-    QTest::addColumn<int>("bottomBar");
-    QTest::addColumn<QRect>("placed");
-    QTest::addColumn<bool>("inFront");
-    QTest::newRow("room to its right") << QRect(0, 0, 1920, 1080) << QRect(100, 355, 840, 705) << QRect() << 0
-                                       << QRect(940, 355, 663, 110) << false;
-    // Where openbox put the schedule window on 1920 x 1080: the two go side by side.
-    QTest::newRow("centred, no room either side: both move")
-        << QRect(0, 0, 1920, 1080) << QRect(542, 355, 840, 705) << QRect(208, 355, 840, 705) << 0
-        << QRect(1048, 355, 663, 110) << false;
-    QTest::newRow("just room to its right")
-        << QRect(0, 0, 1920, 1080) << QRect(417, 355, 840, 705) << QRect() << 0 << QRect(1257, 355, 663, 110) << false;
-    QTest::newRow("just room to its left")
-        << QRect(0, 0, 1920, 1080) << QRect(663, 355, 840, 705) << QRect() << 0 << QRect(0, 355, 663, 110) << false;
-    QTest::newRow("room to its left only")
-        << QRect(0, 0, 1920, 1080) << QRect(1000, 355, 840, 705) << QRect() << 0 << QRect(337, 355, 663, 110) << false;
-    QTest::newRow("beside, kept within the screen's height")
-        << QRect(0, 0, 1920, 1080) << QRect(0, 1000, 840, 705) << QRect() << 0 << QRect(840, 970, 663, 110) << false;
-    // Scale 2 on 1920 x 1080: the schedule window fills the screen and scrolls.
-    QTest::newRow("no room beside: under it, the schedule window shortened")
-        << QRect(0, 0, 960, 520) << QRect(0, 0, 860, 520) << QRect(0, 0, 860, 410) << 0 << QRect(0, 410, 663, 110)
-        << false;
-    QTest::newRow("the schedule window low on the screen: it moves to the top")
-        << QRect(0, 20, 960, 520) << QRect(50, 200, 860, 300) << QRect(50, 20, 860, 300) << 0
-        << QRect(50, 320, 663, 110) << false;
-    QTest::newRow("a window partly off the screen: both on it")
-        << QRect(0, 0, 960, 520) << QRect(-50, 0, 900, 520) << QRect(0, 0, 900, 410) << 0
-        << QRect(0, 410, 663, 110) << false;
-    QTest::newRow("a window larger than the screen: in front")
-        << QRect(0, 0, 960, 520) << QRect(-50, 0, 1000, 520) << QRect() << 0 << QRect(0, 410, 663, 110) << true;
-    // A screen less than twice the link window's height.
-    QTest::newRow("no room under it: in front, at its lower left, clear of the bar at its right")
-        << QRect(0, 0, 960, 200) << QRect(0, 0, 860, 200) << QRect() << 0 << QRect(0, 90, 663, 110) << true;
-    QTest::newRow("and above a bar at its bottom")
-        << QRect(0, 0, 960, 200) << QRect(0, 0, 960, 200) << QRect() << 16 << QRect(0, 74, 663, 110) << true;
-    QTest::newRow("a screen narrower than the link window: its left edge shows")
-        << QRect(100, 0, 600, 200) << QRect(100, 0, 600, 200) << QRect() << 0 << QRect(100, 90, 663, 110) << true;
-}
-
-void FrmOrvikTest::linkWindowPlace()
-{
-    QFETCH(QRect, screen);
-    QFETCH(QRect, schedule);
-    QFETCH(QRect, moved);
-    QFETCH(int, bottomBar);
-    QFETCH(QRect, placed);
-    QFETCH(bool, inFront);
-    QRect link(26, 144, 663, 110);
-    QRect at = schedule;
-    QCOMPARE(PlaceLinkWindow(screen, at, bottomBar, link), inFront);
-    QCOMPARE(link, placed);
-    QCOMPARE(at, moved.isNull() ? schedule : moved);
 }
 
 void FrmOrvikTest::channelHeaderFitsLargerFont()

@@ -28,8 +28,11 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 
 using namespace RowTimes;
@@ -96,11 +99,20 @@ private slots:
     void refusedPastesAreShown_data();
     void refusedPastesAreShown();
     void everyKeyHasAnAnswer();
+    void helpAfterAPause();
+    void aKeyEndsTheWaitForAPause_data();
+    void aKeyEndsTheWaitForAPause();
+    void tabbingOnSaysNoHelp_data();
+    void tabbingOnSaysNoHelp();
 
 private:
     // The time box of row 3 that index names: 0 on-1 to 3 off-2.
     TimeBox *Box(int index) const;
     ChanRow &Row() const;
+    // How often the window said help, since the test began; each box's pause
+    // made short, so that a test waits a moment for it, not the whole pause.
+    int TimesSaid(const QString &help) const;
+    void ShortenHelpPauses() const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<FrmOrvik> m_window;
@@ -136,6 +148,23 @@ TimeBox *TimeBoxTest::Box(int index) const
 ChanRow &TimeBoxTest::Row() const
 {
     return m_window->Row(3);
+}
+
+int TimeBoxTest::TimesSaid(const QString &help) const
+{
+    const QList<Notice *> notices = m_window->findChildren<Notice *>(QString(), Qt::FindDirectChildrenOnly);
+    return int(std::count_if(
+        notices.begin(), notices.end(), [&help](const Notice *notice) { return notice->accessibleName() == help; }));
+}
+
+void TimeBoxTest::ShortenHelpPauses() const
+{
+    for (int i = 0; i < 4; ++i) {
+        auto *pause = Box(i)->findChild<QTimer *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(pause);
+        QCOMPARE(pause->intervalAsDuration(), TimeBox::HelpPause);
+        pause->setInterval(std::chrono::milliseconds(20));
+    }
 }
 
 void TimeBoxTest::typed_data()
@@ -722,6 +751,106 @@ void TimeBoxTest::everyKeyHasAnAnswer()
     QCOMPARE(told(), QStringLiteral("I 3 on now only shows what the schedule says; no key changes it"));
     QTest::mouseClick(Row().CbxChanOn, Qt::LeftButton);
     QCOMPARE(Row().CbxChanOn->isChecked(), !on);
+}
+
+void TimeBoxTest::helpAfterAPause()
+{
+    // Tab onto a box: a reader reads its name and time, and no help, which
+    // the tooltip still shows; after a pause the help is said once, and is
+    // the box's description from then on, also once the focus has gone.
+    ShortenHelpPauses();
+    TimeBox *box = Box(1);
+    const QString help = HelpOf(box);
+    QVERIFY(!help.isEmpty());
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(box);
+    QCOMPARE(read->text(QAccessible::Description), help);
+    Box(0)->setFocus();
+    QTest::keyClick(Box(0), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), box);
+    QCOMPARE(read->text(QAccessible::Name), QStringLiteral("I 3 first off-time"));
+    QCOMPARE(read->text(QAccessible::Value), QStringLiteral("08 : 00"));
+    QCOMPARE(read->text(QAccessible::Description), QString());
+    QCOMPARE(HelpOf(box), help);
+    QTRY_COMPARE(TimesSaid(help), 1);
+    QCOMPARE(read->text(QAccessible::Description), help);
+    QTest::qWait(100);
+    QCOMPARE(TimesSaid(help), 1);
+    QTest::keyClick(box, Qt::Key_Tab);
+    QCOMPARE(read->text(QAccessible::Description), help);
+}
+
+void TimeBoxTest::aKeyEndsTheWaitForAPause_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    // Only offered, as Qt offers a key to the box before a screen reader
+    // takes it for itself: its where-am-I.
+    QTest::addColumn<bool>("offeredOnly");
+    QTest::newRow("a key of the box") << int(Qt::Key_Right) << Qt::KeyboardModifiers() << false;
+    QTest::newRow("a key of the window: its undo") << int(Qt::Key_Z) << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                                   << false;
+    QTest::newRow("where-am-I") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << true;
+}
+
+void TimeBoxTest::aKeyEndsTheWaitForAPause()
+{
+    // One at work is not read the help; it is the box's description at once.
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, offeredOnly);
+    ShortenHelpPauses();
+    TimeBox *box = Box(0);
+    const QString help = HelpOf(box);
+    box->setFocus(Qt::TabFocusReason);
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(box);
+    QCOMPARE(read->text(QAccessible::Description), QString());
+    if (offeredOnly) {
+        QKeyEvent offered(QEvent::ShortcutOverride, key, modifiers);
+        QApplication::sendEvent(box, &offered);
+    } else {
+        QTest::keyClick(box, Qt::Key(key), modifiers);
+    }
+    QCOMPARE(QApplication::focusWidget(), box);
+    QCOMPARE(read->text(QAccessible::Description), help);
+    QTest::qWait(100);
+    QCOMPARE(TimesSaid(help), 0);
+}
+
+void TimeBoxTest::tabbingOnSaysNoHelp_data()
+{
+    QTest::addColumn<bool>("back");
+    QTest::newRow("Tab on") << false;
+    QTest::newRow("Shift+Tab back, Shift pressed first") << true;
+}
+
+void TimeBoxTest::tabbingOnSaysNoHelp()
+{
+    // Through a row's boxes: each read without its help, which stays held
+    // back for a reader that lags behind the keys; the last one's is said
+    // after its pause.
+    QFETCH(bool, back);
+    ShortenHelpPauses();
+    const int first = back ? 3 : 0;
+    const int step = back ? -1 : 1;
+    Box(first)->setFocus(Qt::TabFocusReason);
+    for (int i = first + step; i >= 0 && i < 4; i += step) {
+        if (back) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Shift);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), Box(i));
+        QCOMPARE(QAccessible::queryAccessibleInterface(Box(i))->text(QAccessible::Description), QString());
+    }
+    const int last = 3 - first;
+    QTRY_COMPARE(TimesSaid(HelpOf(Box(last))), 1);
+    for (int i = 0; i < 4; ++i) {
+        if (i == last)
+            continue;
+        QCOMPARE(TimesSaid(HelpOf(Box(i))), 0);
+        QCOMPARE(QAccessible::queryAccessibleInterface(Box(i))->text(QAccessible::Description), QString());
+    }
 }
 
 QTEST_MAIN(TimeBoxTest)
