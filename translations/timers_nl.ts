@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>AnswerWait</name>
+    <message>
+        <source>Peer is closing: the controller closed the link without an answer</source>
+        <translation>Peer is closing: de controller sloot de verbinding zonder antwoord</translation>
+    </message>
+    <message>
+        <source>Controller answered: %1</source>
+        <translation>De controller antwoordde: %1</translation>
+    </message>
+</context>
+<context>
     <name>ChanRow</name>
     <message>
         <source>%1 only shows what the schedule says; no key changes it</source>
@@ -329,10 +340,57 @@ Een verbinding en --send kiezen nu:
     </message>
 </context>
 <context>
+    <name>ControllerLink</name>
+    <message>
+        <source>connect to send</source>
+        <translation>verbind om te sturen</translation>
+    </message>
+    <message>
+        <source>sending</source>
+        <translation>wordt gestuurd</translation>
+    </message>
+    <message>
+        <source>trying again in 1 minute</source>
+        <translation>nieuwe poging over 1 minuut</translation>
+    </message>
+    <message>
+        <source>trying again in %1 minutes</source>
+        <translation>nieuwe poging over %1 minuten</translation>
+    </message>
+    <message>
+        <source>sending in %1 s</source>
+        <translation>wordt over %1 s gestuurd</translation>
+    </message>
+    <message>
+        <source>the controller has not been sent the last changes; the next connect sends them.</source>
+        <translation>de controller heeft de laatste wijzigingen nog niet gekregen; de volgende verbinding stuurt ze.</translation>
+    </message>
+    <message>
+        <source>no answer in %1 s</source>
+        <translation>geen antwoord binnen %1 s</translation>
+    </message>
+    <message>
+        <source>the last changes could not be sent to the controller (%1).</source>
+        <translation>de laatste wijzigingen konden niet naar de controller worden gestuurd (%1).</translation>
+    </message>
+    <message>
+        <source>Another script&apos;s send is under way</source>
+        <translation>Een ander script is al aan het sturen</translation>
+    </message>
+    <message>
+        <source>The window&apos;s link to %1 stands; send once it has closed</source>
+        <translation>De verbinding van het venster met %1 staat nog; stuur als die dicht is</translation>
+    </message>
+    <message>
+        <source>The controller did not answer within %1 s</source>
+        <translation>De controller antwoordde niet binnen %1 s</translation>
+    </message>
+</context>
+<context>
     <name>ControllerRecord</name>
     <message>
-        <source>The controller has not answered for 10 s</source>
-        <translation>De controller antwoordt al 10 s niet</translation>
+        <source>The controller has not answered for %1 s</source>
+        <translation>De controller antwoordt al %1 s niet</translation>
     </message>
     <message>
         <source>The controller has not answered yet</source>
@@ -757,8 +815,8 @@ Een verbinding en --send kiezen nu:
         <translation>Hoe de verbinding met de controller ervoor staat: Closed, Resolving Host, Connecting, Connected, Peer is closing of Error.</translation>
     </message>
     <message>
-        <source>When checked, a schedule the controller has not answered goes to it by itself, 5 seconds after the last change, by the connect button last used; a failed try is tried again 1, 2, 5 and 10 minutes later and then every 15 minutes, and the program&apos;s end sends the last changes.</source>
-        <translation>Aangevinkt gaat een schema waar de controller nog niet op heeft geantwoord er vanzelf heen, 5 seconden na de laatste wijziging, via de verbindknop die het laatst is gebruikt; een mislukte poging wordt 1, 2, 5 en 10 minuten later herhaald en daarna elk kwartier, en bij het afsluiten van het programma gaan de laatste wijzigingen mee.</translation>
+        <source>When checked, a schedule the controller has not answered goes to it by itself, %1 seconds after the last change, by the connect button last used; a failed try is tried again 1, 2, 5 and 10 minutes later and then every 15 minutes, and the program&apos;s end sends the last changes.</source>
+        <translation>Aangevinkt gaat een schema waar de controller nog niet op heeft geantwoord er vanzelf heen, %1 seconden na de laatste wijziging, via de verbindknop die het laatst is gebruikt; een mislukte poging wordt 1, 2, 5 en 10 minuten later herhaald en daarna elk kwartier, en bij het afsluiten van het programma gaan de laatste wijzigingen mee.</translation>
     </message>
     <message>
         <source>The link window closes with the program: close the Timers window to end it</source>
@@ -801,56 +859,12 @@ Een verbinding en --send kiezen nu:
         <translation>De controller antwoordde: %1</translation>
     </message>
     <message>
-        <source>no answer in 3 s</source>
-        <translation>geen antwoord binnen 3 s</translation>
-    </message>
-    <message>
-        <source>the last changes could not be sent to the controller (%1).</source>
-        <translation>de laatste wijzigingen konden niet naar de controller worden gestuurd (%1).</translation>
-    </message>
-    <message>
-        <source>Another script&apos;s send is under way</source>
-        <translation>Een ander script is al aan het sturen</translation>
-    </message>
-    <message>
-        <source>The window&apos;s link to %1 stands; send once it has closed</source>
-        <translation>De verbinding van het venster met %1 staat nog; stuur als die dicht is</translation>
-    </message>
-    <message>
-        <source>The controller did not answer within 10 s</source>
-        <translation>De controller antwoordde niet binnen 10 s</translation>
-    </message>
-    <message>
         <source>Received response length</source>
         <translation>Lengte van het ontvangen antwoord</translation>
     </message>
     <message>
         <source>Received response</source>
         <translation>Ontvangen antwoord</translation>
-    </message>
-    <message>
-        <source>connect to send</source>
-        <translation>verbind om te sturen</translation>
-    </message>
-    <message>
-        <source>sending</source>
-        <translation>wordt gestuurd</translation>
-    </message>
-    <message>
-        <source>trying again in 1 minute</source>
-        <translation>nieuwe poging over 1 minuut</translation>
-    </message>
-    <message>
-        <source>trying again in %1 minutes</source>
-        <translation>nieuwe poging over %1 minuten</translation>
-    </message>
-    <message>
-        <source>sending in %1 s</source>
-        <translation>wordt over %1 s gestuurd</translation>
-    </message>
-    <message>
-        <source>the controller has not been sent the last changes; the next connect sends them.</source>
-        <translation>de controller heeft de laatste wijzigingen nog niet gekregen; de volgende verbinding stuurt ze.</translation>
     </message>
 </context>
 <context>
@@ -1016,21 +1030,6 @@ Kopieer %1 naar deze map om met het beginschema te beginnen.</translation>
     <message>
         <source>Redone: %1</source>
         <translation>Opnieuw gedaan: %1</translation>
-    </message>
-</context>
-<context>
-    <name>ScheduleSend</name>
-    <message>
-        <source>Controller answered: %1</source>
-        <translation>De controller antwoordde: %1</translation>
-    </message>
-    <message>
-        <source>Peer is closing: the controller closed the link without an answer</source>
-        <translation>Peer is closing: de controller sloot de verbinding zonder antwoord</translation>
-    </message>
-    <message>
-        <source>The controller did not answer within 10 s</source>
-        <translation>De controller antwoordde niet binnen 10 s</translation>
     </message>
 </context>
 <context>

@@ -54,9 +54,11 @@ FolderClaim::FolderClaim(const IniFile &file)
     const QByteArray target = file.TargetFolder();
     if (target.isEmpty())
         return;
-    // The paths IniFile gives hold no link but the last, which is not followed.
+    // The paths IniFile gives hold no link but the last, which is not
+    // followed; a relative one starts where the program does, not in the
+    // folder it was given.
     if (!Claim(::open(target.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC), target,
-            QDir::cleanPath(QDir(file.Folder()).absoluteFilePath(QFile::decodeName(target)))))
+            QDir::cleanPath(QDir::current().absoluteFilePath(QFile::decodeName(target)))))
         return;
     // A file that cannot be opened is not loaded either, and says why then.
     const QByteArray path = file.Target();

@@ -9,6 +9,7 @@
 #include "app/scriptanswer.h"
 #include "app/signalwatcher.h"
 #include "link/frmtcpclient.h"
+#include "widgets/front.h"
 #include "settings/inifile.h"
 #include "settings/statefile.h"
 #include "ui/frmorvik.h"
@@ -50,14 +51,6 @@ QString StarterAdvice()
         return QCoreApplication::translate("Program", "\nTo begin with the starter schedule, copy %1 into this folder.")
             .arg(QStringLiteral(TIMERS_SOURCE_STARTER));
     return {};
-}
-
-void BringToFront(QWidget &shown)
-{
-    if (shown.isMinimized())
-        shown.showNormal();
-    shown.raise();
-    shown.activateWindow();
 }
 
 } // namespace

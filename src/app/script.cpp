@@ -4,6 +4,7 @@
 #include "app/folderclaim.h"
 #include "app/folderdoor.h"
 #include "app/suntimes.h"
+#include "link/controllerlink.h"
 #include "link/schedulemessage.h"
 #include "link/schedulesend.h"
 #include "schedule/chantable.h"
@@ -25,8 +26,8 @@ namespace {
 // What a row's line may take: its label, the longest description the
 // descriptions' room allows, its mode and its times.
 constexpr std::size_t MaxLine = std::size_t(IniFile::MaxDescriptions) + 64;
-// How long the window may take for a send: its link's 10 s, and some.
-constexpr int SendWait = ScheduleSend::AnswerWait + 5000;
+// How long the window may take for a send: its link's wait, and some.
+constexpr int SendWait = int(std::chrono::milliseconds(ControllerLink::ScriptWait).count()) + 5000;
 
 void Say(std::FILE *stream, const QByteArray &text)
 {

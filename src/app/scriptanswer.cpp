@@ -35,8 +35,11 @@ void AnswerScript(
             }
             forRun = std::get<HostAndPort>(read);
         }
-        link->SendForScript(request == "send internet", forRun, [reply](bool answered, const QString &said) {
-            reply({answered ? 0 : 1, (answered ? QByteArray() : QByteArray("timers: ")) + said.toUtf8() + '\n'});
-        });
+        // The schedule as an apply just left it, not as the last tick found it.
+        window.MakeMessage();
+        link->SendForScript(
+            window.Message(), request == "send internet", forRun, [reply](bool answered, const QString &said) {
+                reply({answered ? 0 : 1, (answered ? QByteArray() : QByteArray("timers: ")) + said.toUtf8() + '\n'});
+            });
     }
 }

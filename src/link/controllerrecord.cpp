@@ -63,7 +63,8 @@ std::string ControllerRecord::Line(std::string_view message, const ClockTime &no
     };
     // The first send goes out as the link stands, the eleventh ten seconds later.
     if (m_unanswered > SilentSends)
-        return said(QT_TRANSLATE_NOOP("ControllerRecord", "The controller has not answered for 10 s"));
+        return said(QT_TRANSLATE_NOOP("ControllerRecord", "The controller has not answered for %1 s"),
+            {std::to_string(SilentSends)});
     if (!m_state.Answered)
         return said(QT_TRANSLATE_NOOP("ControllerRecord", "The controller has not answered yet"));
     if (m_state.AnsweredBy != m_chosen)

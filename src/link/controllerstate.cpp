@@ -2,6 +2,7 @@
 #include "link/controllerstate.h"
 
 #include "link/schedulemessage.h"
+#include "schedule/textlines.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -80,9 +81,7 @@ std::optional<ControllerState> ReadControllerState(std::string_view text, std::s
     std::optional<ClockTime> answeredAt;
     int number = 0;
     while (!text.empty()) {
-        const std::size_t end = std::min(text.find('\n'), text.size());
-        const std::string_view line = text.substr(0, end);
-        text.remove_prefix(std::min(end + 1, text.size()));
+        const std::string_view line = TakeLine(text);
         ++number;
         if (line.empty() || line.front() == '#')
             continue;

@@ -3,6 +3,7 @@
 
 #include "schedule/chantable.h"
 #include "schedule/modes.h"
+#include "schedule/textlines.h"
 #include "schedule/timeformats.h"
 #include "schedule/wording.h"
 
@@ -269,9 +270,7 @@ std::optional<std::vector<RowSchedule>> ReadRowLines(std::string_view text, std:
 {
     std::vector<RowSchedule> rows;
     for (int number = 1; !text.empty(); ++number) {
-        const std::size_t end = std::min(text.find('\n'), text.size());
-        const std::string_view line = text.substr(0, end);
-        text.remove_prefix(std::min(end + 1, text.size()));
+        const std::string_view line = TakeLine(text);
         if (TrimmedRight(line).empty())
             continue;
         std::string lineWhy;

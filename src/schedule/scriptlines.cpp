@@ -2,9 +2,9 @@
 #include "schedule/scriptlines.h"
 
 #include "schedule/chantable.h"
+#include "schedule/textlines.h"
 #include "schedule/wording.h"
 
-#include <algorithm>
 #include <array>
 
 namespace {
@@ -77,9 +77,7 @@ std::vector<ScriptLine> ReadScriptLines(
     std::array<int, ChanCount + 1> setBy{};
     int number = 0;
     while (!text.empty()) {
-        const std::size_t end = std::min(text.find('\n'), text.size());
-        std::string_view line = text.substr(0, end);
-        text.remove_prefix(std::min(end + 1, text.size()));
+        std::string_view line = TakeLine(text);
         ++number;
         const auto refuse = [&errors, number](std::string why) { errors.push_back({number, std::move(why)}); };
         if (const std::size_t mark = line.find(ByteOrderMark); mark != std::string_view::npos) {

@@ -8,6 +8,7 @@
 #include "ui/daymodel.h"
 #include "ui/placement.h"
 #include "ui/schedulerows.h"
+#include "widgets/front.h"
 #include "widgets/help.h"
 #include "widgets/notice.h"
 #include "widgets/refusalline.h"
@@ -140,11 +141,8 @@ void FrmDagoverzicht::ShowBeside(const QRect &screen, const std::vector<QRect> &
         resize(place.size() - frame);
         move(place.topLeft());
     }
-    if (isMinimized())
-        showNormal();
     show();
-    raise();
-    activateWindow();
+    BringToFront(*this);
 }
 
 bool FrmDagoverzicht::event(QEvent *event)

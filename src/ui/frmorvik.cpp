@@ -14,6 +14,7 @@
 #include "ui/scheduleedits.h"
 #include "ui/schedulehistory.h"
 #include "ui/timebox.h"
+#include "widgets/front.h"
 #include "widgets/help.h"
 #include "widgets/notice.h"
 
@@ -147,10 +148,7 @@ QString FrmOrvik::ScheduleLines() const
 
 void FrmOrvik::FocusRow(int i)
 {
-    if (isMinimized())
-        showNormal();
-    raise();
-    activateWindow();
+    BringToFront(*this);
     // Its time selected, as Tab would leave it: what is typed replaces it.
     Row(i).TbxAan1->setFocus(Qt::OtherFocusReason);
     Row(i).TbxAan1->selectAll();

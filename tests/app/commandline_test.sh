@@ -111,6 +111,7 @@ Timers.Ini|takes no arguments, but was given "Timers.Ini"\.
 --folder|Missing value after '--folder'\.
 --folder . --folder . --print|--folder takes one folder\.
 --apply a --apply b|--apply takes one file\.
+--apply=|--apply needs a file, or - for standard input\.
 END
 # Qt's own options pass to Qt, as a session's restart command gives them;
 # only what is left is refused.

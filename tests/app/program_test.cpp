@@ -118,6 +118,8 @@ private slots:
     void secondStartIsRefused();
     void startWaitsForAScript();
     void linkedFileIsClaimedInItsFolder();
+    void linkThroughTheParentIsClaimedThere_data();
+    void linkThroughTheParentIsClaimedThere();
     void hardLinkedFileIsClaimed();
     void linkThatLeadsNowhereIsNamed();
     void unclaimableFolderIsSaid();
@@ -466,6 +468,40 @@ void ProgramTest::linkedFileIsClaimedInItsFolder()
     QVERIFY2(m_reports.first().startsWith(
                  QStringLiteral("Timers is already running in %1 (process ").arg(dir.filePath(QStringLiteral("a")))),
         qPrintable(m_reports.first()));
+}
+
+void ProgramTest::linkThroughTheParentIsClaimedThere_data()
+{
+    // Where the program starts, under m_dir, and the folder it is given.
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("the folder given whole") << ""
+                                            << "";
+    QTest::newRow("the folder given from its parent") << ""
+                                                      << "b";
+    QTest::newRow("the current folder") << "b"
+                                        << ".";
+    QTest::newRow("the folder given from beside it") << "a"
+                                                     << "../b";
+}
+
+void ProgramTest::linkThroughTheParentIsClaimedThere()
+{
+    // b/Timers.Ini -> ../a/Timers.Ini, a's file held: b is refused in a's name.
+    QFETCH(QString, current);
+    QFETCH(QString, folder);
+    const QDir dir(m_dir->path());
+    QVERIFY(dir.mkdir(QStringLiteral("a")) && dir.mkdir(QStringLiteral("b")));
+    QVERIFY(IniFixture::Write(dir.filePath(QStringLiteral("a")), IniFixture::Text()));
+    QVERIFY(QFile::link(QStringLiteral("../a/Timers.Ini"), IniFixture::PathIn(dir.filePath(QStringLiteral("b")))));
+    const FolderClaim first = ClaimOf(dir.filePath(QStringLiteral("a")));
+    QVERIFY(!first.Refused());
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.filePath(current)));
+    const FolderClaim second = ClaimOf(folder.isEmpty() ? dir.filePath(QStringLiteral("b")) : folder);
+    QVERIFY(QDir::setCurrent(before));
+    QVERIFY(second.Refused());
+    QCOMPARE(second.RefusedFolder(), dir.filePath(QStringLiteral("a")));
 }
 
 void ProgramTest::hardLinkedFileIsClaimed()

@@ -123,7 +123,9 @@ private slots:
     void heldTooLong();
     void sunFromTheSettings();
     void windowAnswers();
+    void windowRefusesAnApply();
     void windowSends();
+    void windowSendsWhatWasApplied();
     void anotherUsersWindowRefuses();
     void windowAnswersFromAnotherNetworkNamespace();
     void linkThatLeadsNowhereIsNamed();
@@ -459,6 +461,24 @@ void ScriptTest::windowAnswers()
     window.close();
 }
 
+void ScriptTest::windowRefusesAnApply()
+{
+    // The window cannot save what it was given: the script fails as the
+    // window says, and what comes after the apply is not asked for.
+    QTemporaryDir dir;
+    QVERIFY(IniFixture::Write(dir.path(), Starter()));
+    KeptFolder kept(dir.path(), ClosedPort());
+    QCOMPARE(kept.window.Load(), QString());
+    QVERIFY(QFile::remove(IniFixture::PathIn(dir.path())));
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("Timers.Ini/kept")));
+    const Run run = Finish(Start(
+        dir.path(), {QStringLiteral("--apply"), QStringLiteral("-"), QStringLiteral("--print")}, "I 1: always off\n"));
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.startsWith("timers: Error 75, "), run.err.constData());
+    QCOMPARE(run.out, QByteArray());
+    kept.window.close();
+}
+
 void ScriptTest::windowSends()
 {
     QTemporaryDir dir;
@@ -498,6 +518,29 @@ void ScriptTest::windowSends()
     QCOMPARE(window.LinkWindow()->Controller().Text(ControllerSettings::Setting::LanHost), QStringLiteral("127.0.0.1"));
     QCOMPARE(window.LinkWindow()->Record().State().AnsweredBy,
         QStringLiteral("127.0.0.2:%1").arg(second.Port()).toStdString());
+    window.close();
+}
+
+void ScriptTest::windowSendsWhatWasApplied()
+{
+    // Applied and sent in one run: the controller is sent the schedule as
+    // the apply left it, not as the window's last tick found it.
+    QTemporaryDir dir;
+    QVERIFY(IniFixture::Write(dir.path(), Starter()));
+    FakeController controller;
+    connect(&controller.Server(), &QTcpServer::newConnection, this, [&controller] {
+        connect(controller.Peer(), &QTcpSocket::readyRead, &controller, [&controller] { controller.Answer("OK"); });
+    });
+    KeptFolder kept(dir.path(), controller.Port());
+    FrmOrvik &window = kept.window;
+    QCOMPARE(window.Load(), QString());
+    const Run run = Finish(Start(
+        dir.path(), {QStringLiteral("--apply"), QStringLiteral("-"), QStringLiteral("--send")}, "I 1: always off\n"));
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, QByteArray("Controller answered: OK\n"));
+    QCOMPARE(Probe(window).Table()[1].ChanMode, ModeUit);
+    window.MakeMessage();
+    QVERIFY(controller.received.startsWith(QByteArray::fromStdString(window.Message())));
     window.close();
 }
 

@@ -74,4 +74,21 @@ status=0
 script --send --controller 127.0.0.2:0 >/dev/null 2>"$work/bad.err" || status=$?
 [ "$status" -eq 2 ] || fail "a port that does not read: exit status $status, not 2"
 echo "ok: --send --controller reaches the controller given for the run, and keeps nothing"
+
+# --internet by the system's settings: the Internet address there, on the
+# controller's port, and nothing at the LAN's.
+mkdir -p "$XDG_CONFIG_DIRS/timers"
+printf 'InternetHost=127.0.0.2\n' >"$XDG_CONFIG_DIRS/timers/timers.conf"
+"$simulator" --address 127.0.0.2 --answer INTERNET >"$work/internet.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do grep -q "^Listening" "$work/internet.log" && break; sleep 0.1; done
+lan_connections=$(grep -c "^-- connection" "$work/closing.log" || true)
+script --send --internet >"$work/internet.out" 2>"$work/internet.err" \
+    || fail "the send by the Internet failed: $(cat "$work/internet.err")"
+[ "$(cat "$work/internet.out")" = "Controller answered: INTERNET" ] || fail "the Internet's send printed: $(cat "$work/internet.out")"
+awk '/^-- message of/ {n++} n == 1' "$work/internet.log" | sed '/closed the connection/d' >"$work/internet-message"
+diff -u "$expected" "$work/internet-message" || fail "the Internet's message is not the one Timers.Ini implies"
+grep -qx "controller 127.0.0.2:4712" "$XDG_STATE_HOME"/timers/* || fail "the Internet's answer is not its own"
+[ "$(grep -c "^-- connection" "$work/closing.log" || true)" = "$lan_connections" ] || fail "--internet dialled the LAN's address"
+echo "ok: --send --internet without a window reaches the settings' Internet address"
 echo "1 passed, 0 failed"

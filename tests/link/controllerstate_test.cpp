@@ -25,6 +25,11 @@ void ControllerStateTest::readBack_data()
     QTest::newRow("answered by a controller named") << ControllerState{"0001 ", at, false, false, "[fd00::7]:4713"};
     QTest::newRow("sending automatically, by Internet") << ControllerState{"", at, true, true, {}};
     QTest::newRow("unanswered, sending automatically") << ControllerState{std::nullopt, {}, true, false, {}};
+    // Sixteen channels of two records of 17 characters: the longest message there is.
+    std::string longest;
+    for (int record = 0; record < 32; ++record)
+        longest += "0001000107000800 ";
+    QTest::newRow("a message of 544 characters") << ControllerState{longest, at, false, false, "127.0.0.7:4712"};
 }
 
 void ControllerStateTest::readBack()
@@ -51,12 +56,18 @@ void ControllerStateTest::damaged_data()
                                    << "line 1: no date and time";
     QTest::newRow("no real hour") << QByteArray("answered 2026-12-24 24:03:05\nmessage \n")
                                   << "line 1: no date and time";
+    QTest::newRow("day 32") << QByteArray("answered 2026-12-32 14:03:05\nmessage \n") << "line 1: no date and time";
+    QTest::newRow("second 60") << QByteArray("answered 2026-12-24 14:03:60\nmessage \n") << "line 1: no date and time";
+    QTest::newRow("text after the time") << QByteArray("answered 2026-12-24 14:03:05 UTC\nmessage \n")
+                                         << "line 1: no date and time";
+    QTest::newRow("text after a choice") << QByteArray("send-automatically yes\nconnect lan, then internet\n")
+                                         << "line 2: neither lan nor internet";
     QTest::newRow("letters in the message")
         << QByteArray("answered 2026-12-24 14:03:05\nmessage 00x1\n") << "line 2: no schedule message";
     QTest::newRow("a message too long") << QByteArray("answered 2026-12-24 14:03:05\nmessage " + QByteArray(545, '1'))
                                         << "line 2: no schedule message";
-    QTest::newRow("a controller without an answer") << QByteArray("controller 127.0.0.7:4712\n")
-                                                    << "a controller without its answer";
+    QTest::newRow("a controller without an answer")
+        << QByteArray("controller 127.0.0.7:4712\n") << "a controller without its answer";
     QTest::newRow("a controller with a space")
         << QByteArray("answered 2026-12-24 14:03:05\ncontroller 127.0.0.7 4712\nmessage \n")
         << "line 2: no controller's address";
