@@ -764,8 +764,8 @@ Een verbinding en --send kiezen nu:
         <translation>De laatste wijzigingen zijn nog niet naar de controller gestuurd.</translation>
     </message>
     <message>
-        <source>Send them now and then close, once the controller answers or after 3 seconds; close without sending them; or cancel and go back to the schedule. Unsent, they go with the next connect.</source>
-        <translation>Stuur ze nu en sluit af zodra de controller antwoordt of na 3 seconden; sluit af zonder ze te sturen; of annuleer en ga terug naar het schema. Wat niet gestuurd is, gaat mee met de volgende verbinding.</translation>
+        <source>Send them now and then close, once the controller answers or after %1 seconds; close without sending them; or cancel and go back to the schedule. Unsent, they go with the next connect.</source>
+        <translation>Stuur ze nu en sluit af zodra de controller antwoordt of na %1 seconden; sluit af zonder ze te sturen; of annuleer en ga terug naar het schema. Wat niet gestuurd is, gaat mee met de volgende verbinding.</translation>
     </message>
     <message>
         <source>&amp;Send and close</source>

@@ -10,7 +10,7 @@ constexpr int Retries[] = {60, 120, 300, 600, 900};
 
 } // namespace
 
-AutoSend::Then AutoSend::Second(bool unanswered, bool linkStands, bool busy)
+AutoSend::Then AutoSend::Second(bool unanswered, bool linkStands)
 {
     if (m_trying && !linkStands) {
         m_trying = false;
@@ -18,7 +18,7 @@ AutoSend::Then AutoSend::Second(bool unanswered, bool linkStands, bool busy)
         m_wait = Retry();
         return Then::Failed;
     }
-    if (linkStands || !unanswered || busy || --m_wait > 0)
+    if (linkStands || !unanswered || --m_wait > 0)
         return Then::Wait;
     m_trying = true;
     return Then::Connect;

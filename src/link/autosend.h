@@ -3,7 +3,7 @@
 
 // When "Send changes automatically" connects by itself, told once a
 // second: five seconds after the last change to a schedule the controller
-// has not answered, with no reaction running and no link standing; after a
+// has not answered, with no link standing; after a
 // try that ended unanswered, again 1, 2, 5 and 10 minutes later and then
 // every 15 minutes, while the schedule still differs. A change waits five
 // seconds again.
@@ -13,8 +13,8 @@ public:
     enum class Then { Wait, Connect, Failed };
 
     // One second: whether the schedule differs from the one answered,
-    // whether a link stands, whether a reaction runs.
-    Then Second(bool unanswered, bool linkStands, bool busy);
+    // whether a link stands.
+    Then Second(bool unanswered, bool linkStands);
     // The schedule changed, or sending automatically was turned on.
     void Changed();
     // The controller answered the link.

@@ -139,13 +139,13 @@ void ControllerLink::SetOffered(const std::string &message)
     }
 }
 
-void ControllerLink::Offer(const std::string &message, bool busy)
+void ControllerLink::Offer(const std::string &message)
 {
     SetOffered(message);
     if (!LinkStands())
         m_record.LinkEnded();
     if (m_record.State().SendAutomatically && !m_endWait)
-        switch (m_autoSend.Second(m_record.Unanswered(message), LinkStands(), busy)) {
+        switch (m_autoSend.Second(m_record.Unanswered(message), LinkStands())) {
         case AutoSend::Then::Connect:
             ConnectBy(m_record.State().ByInternet);
             break;

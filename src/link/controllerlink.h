@@ -70,8 +70,8 @@ public:
 
     // The schedule's message as the program starts with it.
     void Start(const std::string &message);
-    // The tick's second, and whether a reaction runs: sends automatically when it is time to.
-    void Offer(const std::string &message, bool busy);
+    // The tick's second: sends automatically when it is time to.
+    void Offer(const std::string &message);
     // The message a wait sends and waits to be answered.
     const std::string &Offered() const;
     // What the controller holds, as the line under the buttons tells it.

@@ -156,10 +156,10 @@ void FrmTcpClient::SetSchedule(const std::string &message, const ClockTime &now)
     ShowControllerLine(false);
 }
 
-void FrmTcpClient::Offer(const std::string &message, bool busy, const ClockTime &now)
+void FrmTcpClient::Offer(const std::string &message, const ClockTime &now)
 {
     m_now = now;
-    m_link->Offer(message, busy);
+    m_link->Offer(message);
     ShowControllerLine(true);
 }
 

@@ -52,9 +52,9 @@ public:
     // The schedule's message as the program starts with it, and the time:
     // the line tells whether the controller holds it.
     void SetSchedule(const std::string &message, const ClockTime &now);
-    // The tick's second, as SetSchedule, and whether a reaction runs: sends
-    // automatically when it is time to, and tells a reader of a new line.
-    void Offer(const std::string &message, bool busy, const ClockTime &now);
+    // The tick's second, as SetSchedule: sends automatically when it is
+    // time to, and tells a reader of a new line.
+    void Offer(const std::string &message, const ClockTime &now);
     // What the controller holds, as the line under the buttons tells it.
     QString ControllerLine() const;
     const ControllerRecord &Record() const;

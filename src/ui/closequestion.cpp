@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/closequestion.h"
 
+#include "link/controllerlink.h"
+
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -19,8 +21,9 @@ void CloseQuestion::Ask()
         QCoreApplication::translate("FrmOrvik", "The controller has not been sent the last changes."),
         QMessageBox::NoButton, m_window);
     m_box->setInformativeText(QCoreApplication::translate("FrmOrvik",
-        "Send them now and then close, once the controller answers or after 3 seconds; close without sending "
-        "them; or cancel and go back to the schedule. Unsent, they go with the next connect."));
+        "Send them now and then close, once the controller answers or after %1 seconds; close without sending "
+        "them; or cancel and go back to the schedule. Unsent, they go with the next connect.")
+                                  .arg(ControllerLink::EndWait.count()));
     QPushButton *send
         = m_box->addButton(QCoreApplication::translate("FrmOrvik", "&Send and close"), QMessageBox::AcceptRole);
     QPushButton *leave = m_box->addButton(

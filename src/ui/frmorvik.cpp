@@ -101,6 +101,17 @@ std::int16_t FrmOrvik::TijdNu() const
     return m_tijdNu;
 }
 
+std::uint8_t FrmOrvik::LichtNivo() const
+{
+    return m_lichtNivo;
+}
+
+void FrmOrvik::UpDateLicht(std::uint8_t NewLichtValue)
+{
+    m_lichtNivo = NewLichtValue;
+    m_form.TbxLicht->setText(QString::number(NewLichtValue));
+}
+
 const std::string &FrmOrvik::Message() const
 {
     return m_message;
@@ -174,11 +185,11 @@ void FrmOrvik::Tick()
             Row(i).CbxChanOn->setChecked(show == ChanOnShow::Checked);
 
     MakeMessage();
-    if (m_link && m_link->Connected())
-        m_link->SendData(m_message);
-    // No change of the schedule is ever under way at a tick.
-    if (m_link)
-        m_link->Offer(m_message, false, now);
+    if (m_link) {
+        if (m_link->Connected())
+            m_link->SendData(m_message);
+        m_link->Offer(m_message, now);
+    }
     if (m_overview)
         m_overview->SetMinute(m_tijdNu);
 }

@@ -68,6 +68,7 @@ public:
 
     ChanRow &Row(int i);
     std::int16_t TijdNu() const;
+    std::uint8_t LichtNivo() const;
     const std::string &Message() const;
     // Null until loaded.
     FrmTcpClient *LinkWindow() const;
@@ -83,6 +84,8 @@ public:
     QString ScheduleLines() const;
 
     void MakeMessage();
+    // Shows a light level; nothing in the program measures one yet.
+    void UpDateLicht(std::uint8_t NewLichtValue);
 
     // Every change the user made to the schedule, one step a thing done:
     // Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo.
@@ -132,6 +135,7 @@ private:
     Schedule m_schedule;
     ScheduleForm m_form;
     std::int16_t m_tijdNu = 0;
+    std::uint8_t m_lichtNivo = 0;
     std::string m_message;
     ScheduleEdits *m_edits = nullptr;
     const StateFile m_stateFile;

@@ -12,7 +12,7 @@ namespace {
 int SecondsToConnect(AutoSend &send, bool unanswered = true)
 {
     for (int second = 1; second <= 24 * 3600; ++second)
-        if (send.Second(unanswered, false, false) == AutoSend::Then::Connect)
+        if (send.Second(unanswered, false) == AutoSend::Then::Connect)
             return second;
     return -1;
 }
@@ -20,8 +20,8 @@ int SecondsToConnect(AutoSend &send, bool unanswered = true)
 // A try's link stands for a second and ends unanswered.
 void Fail(AutoSend &send)
 {
-    QCOMPARE(send.Second(true, true, false), AutoSend::Then::Wait);
-    QCOMPARE(send.Second(true, false, false), AutoSend::Then::Failed);
+    QCOMPARE(send.Second(true, true), AutoSend::Then::Wait);
+    QCOMPARE(send.Second(true, false), AutoSend::Then::Failed);
 }
 
 } // namespace
@@ -33,7 +33,7 @@ class AutoSendTest : public QObject
 private slots:
     void fiveSecondsAfterAChange();
     void retriesSlowerAndSlower();
-    void waitsForLinksAndReactions();
+    void waitsForLinks();
 };
 
 void AutoSendTest::fiveSecondsAfterAChange()
@@ -45,7 +45,7 @@ void AutoSendTest::fiveSecondsAfterAChange()
     AutoSend again;
     again.Changed();
     for (int i = 0; i < 3; ++i)
-        QCOMPARE(again.Second(true, false, false), AutoSend::Then::Wait);
+        QCOMPARE(again.Second(true, false), AutoSend::Then::Wait);
     again.Changed();
     QCOMPARE(SecondsToConnect(again), 5);
     // What the controller holds is never sent again.
@@ -78,21 +78,19 @@ void AutoSendTest::retriesSlowerAndSlower()
     QCOMPARE(SecondsToConnect(send), 60);
     // So does an answer.
     send.Answered();
-    QCOMPARE(send.Second(true, true, false), AutoSend::Then::Wait);
-    QCOMPARE(send.Second(true, false, false), AutoSend::Then::Wait);
+    QCOMPARE(send.Second(true, true), AutoSend::Then::Wait);
+    QCOMPARE(send.Second(true, false), AutoSend::Then::Wait);
     send.Changed();
     QCOMPARE(SecondsToConnect(send), 5);
 }
 
-void AutoSendTest::waitsForLinksAndReactions()
+void AutoSendTest::waitsForLinks()
 {
     AutoSend send;
     send.Changed();
-    // A link the user opened, or a spinner's reaction, holds the count.
-    for (int i = 0; i < 100; ++i) {
-        QCOMPARE(send.Second(true, true, false), AutoSend::Then::Wait);
-        QCOMPARE(send.Second(true, false, true), AutoSend::Then::Wait);
-    }
+    // A link the user opened holds the count.
+    for (int i = 0; i < 100; ++i)
+        QCOMPARE(send.Second(true, true), AutoSend::Then::Wait);
     QCOMPARE(SecondsToConnect(send), 5);
 }
 

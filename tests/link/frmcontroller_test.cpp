@@ -241,7 +241,7 @@ void FrmControllerTest::sendsByItselfToTheNewOne()
     window.CbxSendAutomatically->setChecked(true);
     // Five seconds after the change, the first controller gets it and answers.
     for (int second = 0; second < 5 && m_first->connections == 0; ++second)
-        window.Offer("0001", false, now);
+        window.Offer("0001", now);
     QTRY_COMPARE_WITH_TIMEOUT(m_first->connections, 1, 5000);
     QTRY_VERIFY_WITH_TIMEOUT((window.ShowStatus(), window.Connected()), 5000);
     window.SendData("0001");
@@ -257,7 +257,7 @@ void FrmControllerTest::sendsByItselfToTheNewOne()
     QTRY_VERIFY(!window.findChild<FrmController *>());
     // The same schedule, unanswered by the new one: it goes there by itself.
     for (int second = 0; second < 5 && m_second->connections == 0; ++second)
-        window.Offer("0001", false, now);
+        window.Offer("0001", now);
     QTRY_COMPARE_WITH_TIMEOUT(m_second->connections, 1, 5000);
     QCOMPARE(m_first->connections, 1);
 }

@@ -290,16 +290,16 @@ void FrmTcpClientTest::automaticSendLeavesTheFocus()
     const QSignalSpy moved(qApp, &QApplication::focusChanged);
     const ClockTime now{12, 0, 0};
     for (int second = 0; second < 10 && controller.connections == 0; ++second) {
-        window.Offer("A", false, now);
+        window.Offer("A", now);
         QTest::qWait(20);
     }
     QTRY_VERIFY_WITH_TIMEOUT((window.ShowStatus(), window.Connected()), 5000);
-    window.Offer("A", false, now);
+    window.Offer("A", now);
     QCOMPARE(window.LblController->text(), QStringLiteral("The controller has not answered yet"));
     window.SendData("A");
     controller.Answer("OK");
     QTRY_COMPARE_WITH_TIMEOUT(controller.disconnections, 1, 5000);
-    window.Offer("A", false, now);
+    window.Offer("A", now);
     QCOMPARE(ButtonsOf(window), Idle);
     QCOMPARE(moved.count(), 0);
     QCOMPARE(QApplication::focusWidget(), window.CbxSendAutomatically);

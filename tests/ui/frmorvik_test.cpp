@@ -96,6 +96,7 @@ private slots:
     void tickDuringCascade();
     void tickRebuildsMessage();
     void lightSpinnersTouchNothing();
+    void upDateLicht();
     void closeIsNeverRefused();
 
 private:
@@ -693,6 +694,16 @@ void FrmOrvikTest::lightSpinnersTouchNothing()
     QCOMPARE(row.TbxLichtAan->text(), QStringLiteral("Aan"));
     QCOMPARE(row.TbxLichtUit->text(), QStringLiteral("Uit"));
     QCOMPARE(row.TbxAan1->text(), QStringLiteral("00 : 00"));
+}
+
+void FrmOrvikTest::upDateLicht()
+{
+    const QLineEdit *light = Find<QLineEdit>(m_window.get(), "Light level");
+    m_window->UpDateLicht(7);
+    QCOMPARE(light->text(), QStringLiteral("7"));
+    QCOMPARE(m_window->LichtNivo(), 7);
+    m_window->UpDateLicht(255);
+    QCOMPARE(light->text(), QStringLiteral("255"));
 }
 
 void FrmOrvikTest::closeIsNeverRefused()

@@ -38,6 +38,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <vector>
 
 using namespace RowTimes;
 
@@ -729,7 +730,12 @@ void TimeBoxTest::descriptionRefusesEveryWayIn_data()
     QTest::addColumn<QString>("why");
     const QString quote = QStringLiteral("A description cannot hold a double quote, which ends it in Timers.Ini");
     const QString line = QStringLiteral("A description is one line");
-    for (const char *way : {"drop", "middle click", "menu paste"}) {
+    // A middle click pastes only where the system has a selection, as an X
+    // display does; the offscreen platform has none.
+    std::vector<const char *> ways{"drop", "menu paste"};
+    if (QApplication::clipboard()->supportsSelection())
+        ways.push_back("middle click");
+    for (const char *way : ways) {
         QTest::addRow("a double quote by %s", way) << way << "say \"hi\"" << quote;
         QTest::addRow("a line break by %s", way) << way << "one\ntwo" << line;
     }
@@ -751,9 +757,6 @@ void TimeBoxTest::descriptionRefusesEveryWayIn()
         // Straight to the box: an application hands on only a drop whose drag it saw come.
         static_cast<QObject *>(box)->event(&drop);
     } else if (way == "middle click") {
-        // Only where the system has a selection, as an X display does.
-        if (!QApplication::clipboard()->supportsSelection())
-            QSKIP("no selection to paste from here");
         QApplication::clipboard()->setText(incoming, QClipboard::Selection);
         QTest::mouseClick(box, Qt::MiddleButton, {}, box->rect().center());
     } else {
