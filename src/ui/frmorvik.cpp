@@ -225,10 +225,8 @@ void FrmOrvik::PlaceLinkWindow()
 bool FrmOrvik::event(QEvent *event)
 {
     // The window manager has placed the window by its first paint.
-    if (event->type() == QEvent::Paint && !m_linkPlaced) {
-        m_linkPlaced = true;
-        QTimer::singleShot(0, this, [this] { PlaceLinkWindow(); });
-    }
+    if (event->type() == QEvent::Paint && !std::exchange(m_linkPlaced, true))
+        QTimer::singleShot(0, this, &FrmOrvik::PlaceLinkWindow);
     // What the load had to say, told once the window is there to tell it
     // in: a user started from the menu sees no standard error.
     if (event->type() == QEvent::Show && !m_loadNotice.isEmpty())
