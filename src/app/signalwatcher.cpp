@@ -41,6 +41,10 @@ bool InstallHandlers()
             ::sigaction(signal, &action, nullptr);
     }
     std::signal(SIGXFSZ, SIG_IGN);
+    // A write to a display that went away fails with EPIPE instead of
+    // ending the process at once: Qt then ends it with status 1, after a
+    // failed save has been told.
+    std::signal(SIGPIPE, SIG_IGN);
     return true;
 }
 

@@ -14,7 +14,8 @@ class QSocketNotifier;
 // that a signal while the program is being taken down no longer ends it
 // before its status is returned. A signal that the parent set to be
 // ignored (SIGHUP under nohup) stays ignored. SIGXFSZ is ignored too, so
-// that a save past the file size limit fails with EFBIG and is reported.
+// that a save past the file size limit fails with EFBIG and is reported,
+// and SIGPIPE, so that a write to a display that has gone fails with EPIPE.
 //
 // Nothing is delivered before Start(): what arrives earlier waits in the
 // pipe. What arrived while no watcher lived is dropped by the next one.

@@ -95,6 +95,15 @@ kill -0 "$pid" || fail "an ignored SIGHUP ended the program"
 kill -s TERM "$pid"
 ended; check nohup 0 yes
 
+# SIGPIPE, as a write to a display that has just gone raises it, is
+# ignored: the program goes on, to end as that display's loss ends it.
+start sigpipe; shown; edit_first_description "$pid"
+kill -s PIPE "$pid"
+sleep 1
+kill -0 "$pid" || fail "a SIGPIPE ended the program"
+kill -s TERM "$pid"
+ended; check sigpipe 0 yes
+
 # A file size limit below the file's size: the save fails with EFBIG and is
 # reported, not ended by SIGXFSZ.
 mkdir "$work/fsize"
