@@ -38,10 +38,17 @@ start_desktop() {
     pids+=($display_pid)
     wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
     export DISPLAY=:$(cat "$work/display") QT_QPA_PLATFORM=xcb
-    openbox >"$work/openbox.log" 2>&1 &
-    pids+=($!)
-    # Slow to start on a loaded machine.
-    wait_for 30 wmctrl -m || fail "the window manager did not start"
+    # Slow to start on a loaded machine; one that has ended without taking
+    # the display (seen once in a full run) is started again.
+    local wm try
+    for try in 1 2; do
+        openbox >"$work/openbox.log" 2>&1 &
+        wm=$!
+        pids+=($wm)
+        wait_for 30 wmctrl -m && return
+        ! kill -0 "$wm" 2>/dev/null || break
+    done
+    fail "the window manager did not start: $(tail -n 5 "$work/openbox.log")"
 }
 
 # The id of the visible window titled exactly $1, optionally of process $2.
