@@ -293,6 +293,9 @@ void FrmOrvikControllerTest::closeAsksWhatTheControllerLacks()
     QCOMPARE(question && question->isVisible(), asked);
     if (asked) {
         QCOMPARE(question->icon(), QMessageBox::Question);
+        // The end's wait for the answer, as the question tells it.
+        QVERIFY2(question->informativeText().contains(QStringLiteral("or after 3 seconds;")),
+            qPrintable(question->informativeText()));
         QTRY_COMPARE(QApplication::activeWindow(), question);
         if (answer == Qt::Key_W)
             QTest::keyClick(question, Qt::Key_W, Qt::AltModifier);
